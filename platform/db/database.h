@@ -1,0 +1,56 @@
+#pragma once
+// The database engine as the forms use it: open a database file, run statements, open
+// recordsets. Stands in for DAO on the Jet engine; built over SQLite.
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/value.h"
+
+struct sqlite3;
+
+namespace db {
+
+// Every failure of the database (wrong SQL, a missing table or column, a locked, damaged or
+// missing file, a refused write) is raised as this error, carrying the engine's message.
+class DbError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Recordset;
+
+class Database : public std::enable_shared_from_this<Database> {
+ public:
+  // Opens an existing database file for reading and writing. A missing, unreadable or
+  // non-database file raises DbError; a missing file is never created.
+  static std::shared_ptr<Database> Open(const std::string& path);
+
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  // Runs a statement that returns no rows. Jet forms are accepted as written
+  // ("delete * from t", DateValue('...')); '?' marks a parameter.
+  void Execute(std::string_view sql, const std::vector<Value>& params = {});
+
+  // Opens a recordset on a table name or a SELECT text (a leading blank allowed).
+  // Recordsets on one table can add and edit rows.
+  std::unique_ptr<Recordset> OpenRecordset(std::string_view tableOrSql,
+                                           const std::vector<Value>& params = {});
+
+  void Close();
+  bool IsOpen() const { return handle_ != nullptr; }
+  const std::string& path() const { return path_; }
+
+  sqlite3* handle() const;  // for the layer's own parts only
+
+ private:
+  Database(sqlite3* h, std::string path);
+  sqlite3* handle_ = nullptr;
+  std::string path_;
+};
+
+}  // namespace db
