@@ -1,0 +1,58 @@
+#include "platform/forms/combobox.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+
+#include "platform/forms/focus_rules.h"
+
+namespace forms {
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);  // typing never adds entries to the list
+  setCompleter(nullptr);
+  lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  connect(this, &QComboBox::activated, this, [this](int) {
+    emit Change();
+    emit Click();
+  });
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit Change(); });
+}
+
+std::string ComboBox::Text() const { return currentText().toStdString(); }
+
+void ComboBox::SetText(const std::string& text) {
+  const QString value = QString::fromStdString(text);
+  const int at = findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  const QSignalBlocker block(this);
+  setCurrentIndex(at);
+  setEditText(value);
+}
+
+void ComboBox::AddItem(const std::string& entry) {
+  const QSignalBlocker block(this);
+  const QString text = currentText();
+  addItem(QString::fromStdString(entry));
+  setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+  setEditText(text);
+}
+
+void ComboBox::Clear() {
+  const QSignalBlocker block(this);
+  clear();
+  setEditText(QString());
+}
+
+std::string ComboBox::List(int index) const {
+  if (index < 0 || index >= count()) return {};
+  return itemText(index).toStdString();
+}
+
+void ComboBox::SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+void ComboBox::focusOutEvent(QFocusEvent* event) {
+  QComboBox::focusOutEvent(event);
+  if (FocusLeftWithinProgram(event)) emit LostFocus();
+}
+
+}  // namespace forms

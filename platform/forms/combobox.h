@@ -1,0 +1,33 @@
+#pragma once
+// An editable list box: the user picks an entry or types any text; the box holds the shown
+// text. Click runs only when the user picks an entry; typing runs Change.
+#include <QComboBox>
+#include <string>
+
+namespace forms {
+
+class ComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit ComboBox(QWidget* parent = nullptr);
+
+  std::string Text() const;
+  void SetText(const std::string& text);
+  void AddItem(const std::string& entry);
+  // Empties the list, and its text with it.
+  void Clear();
+  // The entry at a position; the empty text past the end of the list.
+  std::string List(int index) const;
+  int ListCount() const { return count(); }
+  void SetFocus();
+
+ signals:
+  void Click();
+  void Change();
+  void LostFocus();
+
+ protected:
+  void focusOutEvent(QFocusEvent* event) override;
+};
+
+}  // namespace forms

@@ -1,0 +1,63 @@
+#include "platform/forms/controls.h"
+
+#include <QDate>
+
+namespace forms {
+
+Label::Label(QWidget* parent) : QLabel(parent) {
+  setWordWrap(true);
+  setAlignment(Qt::AlignRight | Qt::AlignTop);
+}
+
+void Label::SetCaption(const std::string& caption) { setText(QString::fromStdString(caption)); }
+
+std::string Label::Caption() const { return text().toStdString(); }
+
+void Label::SetColors(const QColor& fore, const QColor& back) {
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::WindowText, fore);
+  p.setColor(QPalette::Window, back);
+  setPalette(p);
+}
+
+CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
+  setAutoDefault(false);
+  setDefault(false);
+  connect(this, &QPushButton::clicked, this, [this] { emit Click(); });
+}
+
+void CommandButton::SetCaption(const std::string& caption) {
+  setText(QString::fromStdString(caption));
+  setAccessibleName(text());
+}
+
+void CommandButton::SetBackColor(const QColor& back) {
+  setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; "
+                               "border: 1px solid #8a7a6a; border-radius: 2px; }"
+                               "QPushButton:pressed { background-color: %2; }"
+                               "QPushButton:focus { border: 2px solid #404040; }")
+                    .arg(back.name(), back.darker(115).name()));
+}
+
+Frame::Frame(QWidget* parent) : QGroupBox(parent) {}
+
+PictureBox::PictureBox(QWidget* parent) : QLabel(parent) { setAlignment(Qt::AlignCenter); }
+
+Calendar::Calendar(QWidget* parent) : QCalendarWidget(parent) {
+  setGridVisible(true);
+  setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  connect(this, &QCalendarWidget::clicked, this, [this](QDate) { emit Click(); });
+  connect(this, &QCalendarWidget::activated, this, [this](QDate) { emit Click(); });
+}
+
+rt::Date Calendar::Value() const {
+  const QDate d = selectedDate();
+  return rt::Date{d.year(), d.month(), d.day()};
+}
+
+void Calendar::SetValue(const rt::Date& date) {
+  setSelectedDate(QDate(date.year, date.month, date.day));
+}
+
+}  // namespace forms

@@ -1,0 +1,43 @@
+#include "platform/forms/datasource.h"
+
+#include "platform/forms/combobox.h"
+#include "platform/forms/textbox.h"
+
+namespace forms {
+
+DataSource::DataSource(QObject* parent) : QObject(parent) {}
+
+void DataSource::SetDatabase(std::shared_ptr<db::Database> database) {
+  database_ = std::move(database);
+}
+
+void DataSource::SetRecordSource(const std::string& recordSource) { recordSource_ = recordSource; }
+
+void DataSource::Refresh() {
+  if (!database_) throw db::DbError("The data source has no database.");
+  auto fresh = database_->OpenRecordset(recordSource_);
+  if (recordset_) recordset_->Close();
+  recordset_ = std::move(fresh);
+  if (!recordset_->Eof()) recordset_->MoveFirst();
+  recordset_->SetMoveListener([this] { ShowCurrentRow(); });
+  emit Refreshed();
+  ShowCurrentRow();
+}
+
+void DataSource::Bind(TextBox* box, const std::string& column) {
+  bound_.emplace_back(column, [box](const std::string& text) { box->SetText(text); });
+}
+
+void DataSource::Bind(ComboBox* box, const std::string& column) {
+  bound_.emplace_back(column, [box](const std::string& text) { box->SetText(text); });
+}
+
+void DataSource::ShowCurrentRow() {
+  const bool hasRow = recordset_ && !recordset_->Eof() && !recordset_->Bof();
+  for (const auto& [column, show] : bound_) {
+    show(hasRow ? recordset_->Field(column).AsText() : std::string());
+  }
+  emit Moved();
+}
+
+}  // namespace forms

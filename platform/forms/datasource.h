@@ -1,0 +1,52 @@
+#pragma once
+// A bound data source: a record source (a table name or an SQL text) on a database, its
+// recordset, and the boxes bound to columns of its current row. Bound boxes only show the
+// row: every write goes through a form's own steps on the database.
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+
+namespace forms {
+
+class TextBox;
+class ComboBox;
+
+class DataSource : public QObject {
+  Q_OBJECT
+ public:
+  explicit DataSource(QObject* parent = nullptr);
+
+  void SetDatabase(std::shared_ptr<db::Database> database);
+  void SetRecordSource(const std::string& recordSource);
+  const std::string& RecordSource() const { return recordSource_; }
+
+  // Opens the record source afresh and moves to its first row. A database error is raised.
+  void Refresh();
+  // The open recordset; nullptr before the first Refresh.
+  db::Recordset* Recordset() const { return recordset_.get(); }
+
+  // Shows the column of the current row in the box (the empty text without a row).
+  void Bind(TextBox* box, const std::string& column);
+  void Bind(ComboBox* box, const std::string& column);
+
+ signals:
+  // The recordset was opened afresh.
+  void Refreshed();
+  // The current row changed (also after Refresh).
+  void Moved();
+
+ private:
+  void ShowCurrentRow();
+
+  std::shared_ptr<db::Database> database_;
+  std::string recordSource_;
+  std::unique_ptr<db::Recordset> recordset_;
+  std::vector<std::pair<std::string, std::function<void(const std::string&)>>> bound_;
+};
+
+}  // namespace forms

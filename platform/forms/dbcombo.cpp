@@ -1,0 +1,93 @@
+#include "platform/forms/dbcombo.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "platform/db/recordset.h"
+#include "platform/forms/datasource.h"
+
+namespace forms {
+
+DbCombo::DbCombo(QWidget* parent) : QComboBox(parent) {
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  setCompleter(nullptr);
+  lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lineEdit()->installEventFilter(this);
+  connect(this, &QComboBox::activated, this, [this](int) {
+    emit Change();
+    emit Click(ListArea);
+  });
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit Change(); });
+}
+
+void DbCombo::SetRowSource(DataSource* source) {
+  source_ = source;
+  connect(source_, &DataSource::Refreshed, this, &DbCombo::Refill);
+}
+
+void DbCombo::Refill() {
+  rows_.clear();
+  db::Recordset* rs = source_ ? source_->Recordset() : nullptr;
+  if (rs && !rs->Eof()) {
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+      rows_.emplace_back(rs->Field(listField_).AsText(), rs->Field(boundColumn_).AsText());
+    }
+    rs->MoveFirst();
+  }
+  const QSignalBlocker block(this);
+  const QString shown = currentText();
+  clear();
+  for (const auto& row : rows_) addItem(QString::fromStdString(row.first));
+  setCurrentIndex(findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive));
+  setEditText(shown);
+}
+
+std::string DbCombo::Text() const { return currentText().toStdString(); }
+
+void DbCombo::SetText(const std::string& text) {
+  const QSignalBlocker block(this);
+  const QString value = QString::fromStdString(text);
+  setCurrentIndex(findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive));
+  setEditText(value);
+}
+
+std::string DbCombo::BoundText() const {
+  const std::string shown = Text();
+  if (shown.empty()) return {};
+  // The row chosen in the list wins when several rows share one name.
+  const int at = currentIndex();
+  if (at >= 0 && at < static_cast<int>(rows_.size()) && rows_[at].first == shown) {
+    return rows_[at].second;
+  }
+  for (const auto& [name, id] : rows_) {
+    if (name == shown) return id;
+  }
+  return {};
+}
+
+void DbCombo::SetBoundText(const std::string& id) {
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    if (rows_[i].second == id) {
+      const QSignalBlocker block(this);
+      setCurrentIndex(static_cast<int>(i));
+      setEditText(QString::fromStdString(rows_[i].first));
+      return;
+    }
+  }
+}
+
+bool DbCombo::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    emit Click(TextArea);
+  }
+  return QComboBox::eventFilter(watched, event);
+}
+
+void DbCombo::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit Click(ButtonArea);
+  QComboBox::mousePressEvent(event);
+}
+
+}  // namespace forms

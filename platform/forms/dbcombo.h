@@ -1,0 +1,52 @@
+#pragma once
+// A data-bound list: shows the list column of the rows of its row source; its BoundText is
+// the bound column of the row whose name is shown (the empty text when the shown text names
+// no row). Click runs on every click on its button, its text or its list; Change runs when the
+// user picks or types. Setting BoundText from code chooses the row with that id and is no
+// click.
+#include <QComboBox>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace forms {
+
+class DataSource;
+
+class DbCombo : public QComboBox {
+  Q_OBJECT
+ public:
+  enum ClickArea : short { ButtonArea = 0, TextArea = 1, ListArea = 2 };
+
+  explicit DbCombo(QWidget* parent = nullptr);
+
+  void SetRowSource(DataSource* source);
+  void SetListField(const std::string& column) { listField_ = column; }
+  void SetBoundColumn(const std::string& column) { boundColumn_ = column; }
+
+  std::string Text() const;
+  void SetText(const std::string& text);
+  std::string BoundText() const;
+  void SetBoundText(const std::string& id);
+
+  // The rows the list shows now, as (name, id) pairs.
+  const std::vector<std::pair<std::string, std::string>>& Rows() const { return rows_; }
+
+ signals:
+  void Click(short area);
+  void Change();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  void Refill();
+
+  DataSource* source_ = nullptr;
+  std::string listField_;
+  std::string boundColumn_;
+  std::vector<std::pair<std::string, std::string>> rows_;
+};
+
+}  // namespace forms

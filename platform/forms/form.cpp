@@ -1,0 +1,85 @@
+#include "platform/forms/form.h"
+
+#include <QCloseEvent>
+
+#include "platform/forms/twips.h"
+
+namespace forms {
+
+Form::Form(QWidget* parent) : QDialog(parent) {
+  setLayoutDirection(Qt::RightToLeft);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setSizeGripEnabled(false);
+}
+
+void Form::SetBorder(Border border, bool minButton, bool maxButton) {
+  Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint;
+  if (minButton) flags |= Qt::WindowMinimizeButtonHint;
+  if (maxButton) flags |= Qt::WindowMaximizeButtonHint;
+  if (border == Border::FixedSingle) flags |= Qt::MSWindowsFixedSizeDialogHint;
+  setWindowFlags(flags);
+  fixed_ = border == Border::FixedSingle;
+}
+
+void Form::SetClientSizeTwips(int width, int height) {
+  const QSize size(Twips(width), Twips(height));
+  if (fixed_) {
+    setFixedSize(size);
+  } else {
+    resize(size);
+  }
+}
+
+void Form::MoveTwips(int left, int top) { move(Twips(left), Twips(top)); }
+
+void Form::EnsureLoaded() {
+  if (!loaded_) {
+    loaded_ = true;
+    unloading_ = false;
+    Form_Load();
+  }
+}
+
+void Form::ShowModal() {
+  EnsureLoaded();
+  if (!loaded_) return;  // the load unloaded the form again
+  setModal(true);
+  exec();
+}
+
+void Form::ShowModeless() {
+  EnsureLoaded();
+  if (!loaded_) return;
+  show();
+}
+
+void Form::Unload() {
+  if (!loaded_ || unloading_) return;
+  unloading_ = true;
+  Form_Unload();
+  loaded_ = false;
+  if (isVisible()) {
+    QDialog::done(0);
+  }
+  hide();
+  unloading_ = false;
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+  // The window's close button (or close() by program): the form unloads.
+  if (loaded_ && !unloading_) {
+    unloading_ = true;
+    Form_Unload();
+    loaded_ = false;
+    unloading_ = false;
+  }
+  QDialog::done(0);
+  event->accept();
+}
+
+void Form::reject() {
+  // Escape closes no form of this program; the close button arrives as a close event.
+}
+
+}  // namespace forms

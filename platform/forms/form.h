@@ -1,0 +1,45 @@
+#pragma once
+// A window of the program: laid out right to left, placed and sized in twips, shown modally
+// or as the program's main window. Load runs before the form is first shown, Unload when it
+// closes (by program or by its window's close button).
+#include <QDialog>
+#include <functional>
+
+namespace forms {
+
+enum class Border { FixedSingle, Sizable };
+
+class Form : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Form(QWidget* parent = nullptr);
+
+  // Window frame: fixed or sizable, with or without minimise and maximise buttons.
+  void SetBorder(Border border, bool minButton, bool maxButton);
+  // Client area in twips; the position is optional (the system places the window otherwise).
+  void SetClientSizeTwips(int width, int height);
+  void MoveTwips(int left, int top);
+
+  // Loads the form (once) and shows it modally: returns when the form is unloaded.
+  void ShowModal();
+  // Loads the form (once) and shows it without waiting.
+  void ShowModeless();
+  // Closes the form: runs Unload and hides it.
+  void Unload();
+  bool Loaded() const { return loaded_; }
+
+ protected:
+  virtual void Form_Load() {}
+  virtual void Form_Unload() {}
+
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;  // Escape does not close a form
+
+ private:
+  void EnsureLoaded();
+  bool loaded_ = false;
+  bool unloading_ = false;
+  bool fixed_ = false;
+};
+
+}  // namespace forms

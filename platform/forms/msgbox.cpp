@@ -1,0 +1,38 @@
+#include "platform/forms/msgbox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace forms {
+
+MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                 const std::string& title, QWidget* parent) {
+  if (!parent) parent = QApplication::activeWindow();
+  QMessageBox box(parent);
+  box.setLayoutDirection(Qt::RightToLeft);
+  box.setWindowTitle(QString::fromStdString(title));
+  box.setText(QString::fromStdString(text));
+  switch (icon) {
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+  }
+  QPushButton* yes = nullptr;
+  QPushButton* no = nullptr;
+  if (buttons == MsgButtons::YesNo) {
+    yes = box.addButton(QStringLiteral("نعم"), QMessageBox::YesRole);
+    no = box.addButton(QStringLiteral("لا"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+  } else {
+    QPushButton* ok = box.addButton(QStringLiteral("موافق"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+  }
+  box.exec();
+  if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
+  return box.clickedButton() == yes ? MsgAnswer::Yes : MsgAnswer::No;
+}
+
+}  // namespace forms

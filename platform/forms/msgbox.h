@@ -1,0 +1,18 @@
+#pragma once
+// The toolkit's standard message box, with Arabic button captions.
+#include <string>
+
+class QWidget;
+
+namespace forms {
+
+enum class MsgButtons { Ok, YesNo };
+enum class MsgIcon { None, Information, Critical };
+enum class MsgAnswer { Ok, Yes, No };
+
+// Shows the box modally and returns the answer; closing it with its window's close button
+// answers Ok for an Ok box and No for a Yes/No box.
+MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                 const std::string& title, QWidget* parent = nullptr);
+
+}  // namespace forms

@@ -1,0 +1,33 @@
+#include "platform/forms/textbox.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+
+#include "platform/forms/focus_rules.h"
+
+namespace forms {
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  connect(this, &QLineEdit::textChanged, this, [this] { emit Change(); });
+}
+
+std::string TextBox::Text() const { return text().toStdString(); }
+
+void TextBox::SetText(const std::string& value) {
+  setText(QString::fromStdString(value));
+}
+
+void TextBox::SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  if (FocusLeftWithinProgram(event)) emit LostFocus();
+}
+
+void TextBox::mousePressEvent(QMouseEvent* event) {
+  QLineEdit::mousePressEvent(event);
+  if (event->button() == Qt::LeftButton) emit Click();
+}
+
+}  // namespace forms

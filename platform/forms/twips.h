@@ -1,0 +1,13 @@
+#pragma once
+// Form geometry is designed in twips: 15 twips are one pixel at 96 dpi.
+#include <QRect>
+
+namespace forms {
+
+constexpr int Twips(int twips) { return (twips + 7) / 15; }
+
+inline QRect TwipsRect(int left, int top, int width, int height) {
+  return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
+}
+
+}  // namespace forms
