@@ -1,0 +1,90 @@
+#include "platform/db/database.h"
+
+#include <sqlite3.h>
+
+#include "platform/db/jet_sql.h"
+#include "platform/db/snapshot_recordset.h"
+#include "platform/db/statement.h"
+
+namespace db {
+
+namespace {
+
+// A briefly locked file is waited for this long before the lock is reported.
+constexpr int kBusyTimeoutMs = 2000;
+
+[[noreturn]] void OpenFailed(sqlite3* h, const std::string& path, const std::string& why) {
+  std::string msg = "cannot open the database \"" + path + "\": " + why;
+  if (h != nullptr) {
+    const std::string engine = sqlite3_errmsg(h);
+    if (!engine.empty() && engine != why) msg += " (" + engine + ")";
+    sqlite3_close_v2(h);
+  }
+  throw DbError(msg);
+}
+
+}  // namespace
+
+std::shared_ptr<Database> Database::Open(const std::string& path) {
+  if (path.empty()) throw DbError("cannot open the database: no file name");
+  sqlite3* h = nullptr;
+  // Read-write, never create: a missing file stays missing.
+  const int rc = sqlite3_open_v2(path.c_str(), &h, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc != SQLITE_OK) {
+    OpenFailed(h, path, h != nullptr ? sqlite3_errmsg(h) : sqlite3_errstr(rc));
+  }
+  sqlite3_extended_result_codes(h, 1);
+  sqlite3_busy_timeout(h, kBusyTimeoutMs);
+
+  // Opening is lazy: only reading the catalogue shows that the file is a database.
+  long tables = 0;
+  {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, "SELECT count(*) FROM sqlite_master WHERE type = 'table'", -1,
+                           &st, nullptr) != SQLITE_OK) {
+      OpenFailed(h, path, sqlite3_errmsg(h));
+    }
+    const int step = sqlite3_step(st);
+    if (step == SQLITE_ROW) tables = static_cast<long>(sqlite3_column_int64(st, 0));
+    sqlite3_finalize(st);
+    if (step != SQLITE_ROW) OpenFailed(h, path, sqlite3_errmsg(h));
+  }
+  if (tables == 0) OpenFailed(h, path, "the file holds no tables; it is no database of ours");
+  if (sqlite3_db_readonly(h, "main") != 0) {
+    OpenFailed(h, path, "the file can only be read, not written");
+  }
+  try {
+    detail::RegisterJetFunctions(h);
+  } catch (const DbError& e) {
+    OpenFailed(h, path, e.what());
+  }
+  return std::shared_ptr<Database>(new Database(h, path));
+}
+
+Database::Database(sqlite3* h, std::string path) : handle_(h), path_(std::move(path)) {}
+
+Database::~Database() { Close(); }
+
+void Database::Close() {
+  if (handle_ != nullptr) {
+    sqlite3_close_v2(handle_);
+    handle_ = nullptr;
+  }
+}
+
+sqlite3* Database::handle() const { return handle_; }
+
+void Database::Execute(std::string_view sql, const std::vector<Value>& params) {
+  detail::Statement st(handle_, detail::RewriteJet(sql));
+  st.Bind(params);
+  while (st.Step()) {
+  }
+}
+
+std::unique_ptr<Recordset> Database::OpenRecordset(std::string_view tableOrSql,
+                                                   const std::vector<Value>& params) {
+  if (handle_ == nullptr) throw DbError("the database is closed");
+  return std::make_unique<detail::SnapshotRecordset>(shared_from_this(), tableOrSql, params);
+}
+
+}  // namespace db

@@ -1,0 +1,32 @@
+#pragma once
+// The Jet SQL that the forms write, made ready for SQLite. For the layer's own parts only.
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace db::detail {
+
+// "delete * from t" (any blanks, any case) becomes "delete from t"; other texts pass
+// unchanged. Literals are never touched: only the statement's first words are read.
+std::string RewriteJet(std::string_view sql);
+
+// The text names a table rather than a statement: one identifier and nothing else.
+bool IsTableName(std::string_view text);
+
+// For "select * from T" with an optional where/order by clause on that one table: T.
+// Anything else (columns, joins, aggregates, subqueries in FROM) gives nothing.
+std::optional<std::string> SingleTableOf(std::string_view sql);
+
+// The text after "select *" of a statement that SingleTableOf accepted.
+std::string_view AfterSelectStar(std::string_view sql);
+
+// An identifier quoted for SQL: "name" with its double quotes doubled.
+std::string QuoteIdentifier(std::string_view name);
+
+// Registers DateValue(text) on the connection: the serial day of the date that the
+// text names by the system's date rules, NULL for a text that is no date.
+void RegisterJetFunctions(sqlite3* h);
+
+}  // namespace db::detail

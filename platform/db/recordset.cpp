@@ -1,0 +1,7 @@
+#include "platform/db/recordset.h"
+
+namespace db {
+
+Recordset::~Recordset() = default;
+
+}  // namespace db

@@ -1,0 +1,340 @@
+#include "platform/db/snapshot_recordset.h"
+
+#include <sqlite3.h>
+
+#include "platform/db/database.h"
+#include "platform/db/jet_sql.h"
+#include "platform/db/statement.h"
+
+namespace db::detail {
+
+namespace {
+
+bool SameNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i];
+    char y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+SnapshotRecordset::SnapshotRecordset(std::shared_ptr<Database> db, std::string_view tableOrSql,
+                                     const std::vector<Value>& params)
+    : db_(std::move(db)) {
+  sqlite3* h = db_->handle();
+  std::string sql;
+  std::optional<std::string> table;
+  if (IsTableName(tableOrSql)) {
+    // A bare table name: its quoting (if any) is read and the name quoted afresh.
+    table = SingleTableOf("select * from " + std::string(tableOrSql));
+    if (!table) throw DbError("not a table name: \"" + std::string(tableOrSql) + "\"");
+    sql = "SELECT * FROM " + QuoteIdentifier(*table);
+  } else {
+    sql = RewriteJet(tableOrSql);
+    table = SingleTableOf(sql);
+  }
+
+  // A recordset on one table reads each row's rowid too, so that an edit changes exactly
+  // that row. When the engine refuses that form (a view, say), the rows are read as asked,
+  // and the recordset is read-only.
+  std::unique_ptr<Statement> st;
+  if (table) {
+    try {
+      st = std::make_unique<Statement>(h, "SELECT _rowid_, *" + std::string(AfterSelectStar(sql)));
+    } catch (const DbError&) {
+      table.reset();
+    }
+  }
+  if (!st) st = std::make_unique<Statement>(h, sql);
+  st->Bind(params);
+
+  const int first = table ? 1 : 0;
+  const int count = st->ColumnCount();
+  for (int i = first; i < count; ++i) {
+    names_.push_back(st->ColumnName(i));
+    kinds_.push_back(KindOfDeclaredType(st->DeclaredType(i)));
+  }
+  width_ = names_.size();
+  while (st->Step()) {
+    rowids_.push_back(table ? sqlite3_column_int64(st->get(), 0) : 0);
+    for (int i = first; i < count; ++i) cells_.push_back(st->Column(i));
+  }
+  table_ = std::move(table);
+  pos_ = 0;
+}
+
+SnapshotRecordset::~SnapshotRecordset() = default;
+
+void SnapshotRecordset::CheckOpen() const {
+  if (closed_) throw DbError("the recordset is closed");
+  if (!db_->IsOpen()) throw DbError("the database of the recordset is closed");
+}
+
+bool SnapshotRecordset::Eof() const { return pos_ >= static_cast<std::ptrdiff_t>(Rows()); }
+
+bool SnapshotRecordset::Bof() const { return pos_ < 0 || Rows() == 0; }
+
+long SnapshotRecordset::RecordCount() const { return static_cast<long>(Rows()); }
+
+void SnapshotRecordset::MoveTo(std::ptrdiff_t pos) {
+  Abandon();
+  pos_ = pos;
+  NotifyMove();
+}
+
+void SnapshotRecordset::MoveFirst() {
+  CheckOpen();
+  MoveTo(0);
+}
+
+void SnapshotRecordset::MoveLast() {
+  CheckOpen();
+  MoveTo(Rows() == 0 ? 0 : static_cast<std::ptrdiff_t>(Rows()) - 1);
+}
+
+void SnapshotRecordset::MoveNext() {
+  CheckOpen();
+  const auto end = static_cast<std::ptrdiff_t>(Rows());
+  MoveTo(pos_ < end ? pos_ + 1 : end);
+}
+
+void SnapshotRecordset::MovePrevious() {
+  CheckOpen();
+  MoveTo(pos_ >= 0 ? pos_ - 1 : -1);
+}
+
+std::size_t SnapshotRecordset::IndexOf(std::string_view name) const {
+  for (const auto& e : lookup_) {
+    if (!e.name.empty() && e.name == name) return e.index;
+  }
+  for (std::size_t i = 0; i < names_.size(); ++i) {
+    if (SameNoCase(names_[i], name)) {
+      lookup_[lookupNext_] = LookupEntry{std::string(name), i};
+      lookupNext_ = (lookupNext_ + 1) % lookup_.size();
+      return i;
+    }
+  }
+  throw DbError("no field \"" + std::string(name) + "\" in the recordset");
+}
+
+Value SnapshotRecordset::Field(std::string_view name) const {
+  CheckOpen();
+  const std::size_t i = IndexOf(name);
+  if (mode_ != Mode::None) return buffer_[i];
+  if (Bof() || Eof()) throw DbError("no current record");
+  return Cell(static_cast<std::size_t>(pos_), i);
+}
+
+// Finds -------------------------------------------------------------------------------------
+
+bool SnapshotRecordset::Find(std::string_view criterion, std::ptrdiff_t from,
+                             std::ptrdiff_t step) {
+  CheckOpen();
+  Abandon();
+  // The criterion is read by the engine over each row of the snapshot: the row's values
+  // are passed as parameters under the column names. Text columns keep their text
+  // affinity, so comparisons behave as they do on the table.
+  std::string sql = "SELECT 1 FROM (SELECT ";
+  for (std::size_t i = 0; i < width_; ++i) {
+    if (i > 0) sql += ", ";
+    sql += kinds_[i] == ColumnKind::Text ? "CAST(? AS TEXT)" : "?";
+    sql += " AS " + QuoteIdentifier(names_[i]);
+  }
+  if (width_ == 0) sql += "NULL";
+  sql += ") WHERE (" + RewriteJet(criterion) + "\n)";
+  Statement st(db_->handle(), sql);
+
+  const auto rows = static_cast<std::ptrdiff_t>(Rows());
+  for (std::ptrdiff_t r = from; r >= 0 && r < rows; r += step) {
+    st.Reset();
+    for (std::size_t c = 0; c < width_; ++c) {
+      st.Bind(static_cast<int>(c + 1), Cell(static_cast<std::size_t>(r), c));
+    }
+    if (st.Step()) {
+      noMatch_ = false;
+      pos_ = r;
+      NotifyMove();
+      return true;
+    }
+  }
+  noMatch_ = true;
+  return false;
+}
+
+bool SnapshotRecordset::FindFirst(std::string_view criterion) { return Find(criterion, 0, 1); }
+
+bool SnapshotRecordset::FindLast(std::string_view criterion) {
+  return Find(criterion, static_cast<std::ptrdiff_t>(Rows()) - 1, -1);
+}
+
+bool SnapshotRecordset::FindNext(std::string_view criterion) {
+  return Find(criterion, pos_ < 0 ? 0 : pos_ + 1, 1);
+}
+
+bool SnapshotRecordset::FindPrevious(std::string_view criterion) {
+  const auto rows = static_cast<std::ptrdiff_t>(Rows());
+  return Find(criterion, pos_ >= rows ? rows - 1 : pos_ - 1, -1);
+}
+
+// Row changes -------------------------------------------------------------------------------
+
+void SnapshotRecordset::AddNew() {
+  CheckOpen();
+  if (!table_) throw DbError("rows cannot be added to this recordset: it is not on one table");
+  Abandon();
+  buffer_.assign(width_, Value());
+  assigned_.assign(width_, false);
+  refused_.reset();
+  mode_ = Mode::Adding;
+}
+
+void SnapshotRecordset::Edit() {
+  CheckOpen();
+  if (!table_) throw DbError("rows of this recordset cannot be edited: it is not on one table");
+  Abandon();
+  if (Bof() || Eof()) throw DbError("no current record to edit");
+  const auto row = static_cast<std::size_t>(pos_);
+  buffer_.assign(cells_.begin() + static_cast<std::ptrdiff_t>(row * width_),
+                 cells_.begin() + static_cast<std::ptrdiff_t>((row + 1) * width_));
+  assigned_.assign(width_, false);
+  refused_.reset();
+  mode_ = Mode::Editing;
+}
+
+void SnapshotRecordset::SetField(std::string_view name, const Value& value) {
+  CheckOpen();
+  const std::size_t i = IndexOf(name);
+  if (mode_ == Mode::None) throw DbError("a field is assigned without AddNew or Edit");
+  try {
+    buffer_[i] = ConvertForColumn(kinds_[i], value, names_[i]);
+    assigned_[i] = true;
+  } catch (const DbError& e) {
+    // The row would be stored without this value: Update refuses it too.
+    if (!refused_) refused_ = e.what();
+    throw;
+  }
+}
+
+std::vector<Value> SnapshotRecordset::StoreRow(const std::string& sql,
+                                               const std::vector<Value>& params,
+                                               std::int64_t& rowid) {
+  Statement st(db_->handle(), sql);
+  st.Bind(params);
+  if (!st.Step()) throw DbError("the row was not stored: it is no longer in the table");
+  rowid = sqlite3_column_int64(st.get(), 0);
+  std::vector<Value> row;
+  row.reserve(width_);
+  for (std::size_t c = 0; c < width_; ++c) row.push_back(st.Column(static_cast<int>(c + 1)));
+  // The statement is finished (and so committed) only when stepped to its end.
+  while (st.Step()) {
+  }
+  if (static_cast<std::size_t>(st.ColumnCount()) != width_ + 1) {
+    throw DbError("the table changed its columns while the recordset was open");
+  }
+  return row;
+}
+
+void SnapshotRecordset::Update() {
+  CheckOpen();
+  if (mode_ == Mode::None) throw DbError("Update without AddNew or Edit");
+  const Mode mode = mode_;
+  // Whatever happens below, the add or edit is over: a refused row is abandoned whole.
+  mode_ = Mode::None;
+  if (refused_) {
+    const std::string why = *refused_;
+    refused_.reset();
+    NotifyMove();
+    throw DbError("the row was not stored: " + why);
+  }
+
+  const std::string table = QuoteIdentifier(*table_);
+  std::vector<Value> params;
+  std::string sql;
+  if (mode == Mode::Adding) {
+    std::string cols;
+    std::string marks;
+    for (std::size_t c = 0; c < width_; ++c) {
+      if (!assigned_[c]) continue;
+      if (!params.empty()) {
+        cols += ", ";
+        marks += ", ";
+      }
+      cols += QuoteIdentifier(names_[c]);
+      marks += "?";
+      params.push_back(buffer_[c]);
+    }
+    sql = params.empty() ? "INSERT INTO " + table + " DEFAULT VALUES"
+                         : "INSERT INTO " + table + " (" + cols + ") VALUES (" + marks + ")";
+  } else {
+    std::string sets;
+    for (std::size_t c = 0; c < width_; ++c) {
+      if (!assigned_[c]) continue;
+      if (!params.empty()) sets += ", ";
+      sets += QuoteIdentifier(names_[c]) + " = ?";
+      params.push_back(buffer_[c]);
+    }
+    if (params.empty()) {
+      NotifyMove();
+      return;  // nothing assigned: the row stays as it is
+    }
+    sql = "UPDATE " + table + " SET " + sets + " WHERE _rowid_ = ?";
+    params.emplace_back(rowids_[static_cast<std::size_t>(pos_)]);
+  }
+  sql += " RETURNING _rowid_, *";
+
+  std::int64_t rowid = 0;
+  std::vector<Value> stored;
+  try {
+    stored = StoreRow(sql, params, rowid);
+  } catch (const DbError&) {
+    NotifyMove();
+    throw;
+  }
+
+  if (mode == Mode::Adding) {
+    // The new row joins the snapshot at its end; the current row stays where it was.
+    const bool wasAtEnd = Eof();
+    rowids_.push_back(rowid);
+    cells_.insert(cells_.end(), std::make_move_iterator(stored.begin()),
+                  std::make_move_iterator(stored.end()));
+    if (wasAtEnd) pos_ = static_cast<std::ptrdiff_t>(Rows());
+  } else {
+    const auto row = static_cast<std::size_t>(pos_);
+    rowids_[row] = rowid;
+    std::move(stored.begin(), stored.end(),
+              cells_.begin() + static_cast<std::ptrdiff_t>(row * width_));
+  }
+  NotifyMove();
+}
+
+void SnapshotRecordset::Abandon() {
+  if (mode_ == Mode::None) return;
+  mode_ = Mode::None;
+  refused_.reset();
+  buffer_.clear();
+  assigned_.clear();
+}
+
+void SnapshotRecordset::CancelUpdate() {
+  CheckOpen();
+  if (mode_ == Mode::None) return;
+  Abandon();
+  NotifyMove();
+}
+
+void SnapshotRecordset::Close() {
+  if (closed_) return;
+  Abandon();
+  closed_ = true;
+  cells_.clear();
+  rowids_.clear();
+  pos_ = 0;
+}
+
+}  // namespace db::detail
