@@ -72,6 +72,10 @@ void BuildTestDatabase(const std::string& path, bool withSeed) {
     throw std::runtime_error("cannot create " + path + ": " + msg);
   }
   try {
+    // A throw-away test file needs no syncing to disk; this speeds every test up.
+    if (sqlite3_exec(h, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      throw std::runtime_error(std::string("cannot set up ") + path + ": " + sqlite3_errmsg(h));
+    }
     RunScript(h, SchemaSqlPath());
     if (withSeed && fs::exists(SeedSqlPath())) RunScript(h, SeedSqlPath());
   } catch (...) {
