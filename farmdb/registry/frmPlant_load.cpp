@@ -1,0 +1,47 @@
+// The start form's load: the database opened, the hand-off table emptied, only the sector
+// list filled.
+#include "farmdb/registry/frmPlant.h"
+#include "farmdb/shell/Module1.h"
+#include "farmdb/shell/database_file.h"
+
+namespace farmdb {
+
+void frmPlant::Form_Load() {
+  MsgShowing = 0;
+
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           nt, t_dist, r_dist, plantation_date, type1, area1, equipment, plastic_age,
+           tunnel_painting, Label10, Label9, Label11, Label6, Label14, Label12, Label33}) {
+    w->setVisible(true);
+  }
+  Calendar1->setVisible(false);
+
+  SelectionDone = 0;
+
+  AppDb = OpenProgramDatabase();
+  for (forms::DataSource* source : {Data1, Data2, Data3, Data4, Data5, Data6, Data27}) {
+    source->SetDatabase(AppDb);
+  }
+
+  FarmSql = "delete * from select_table";
+  AppDb->Execute(FarmSql);
+
+  Data2->SetRecordSource(" Select * from governorate_table where sid < " + std::string("0"));
+  Data2->Refresh();
+  GovCombo->SetText("");
+  Data3->SetRecordSource(" Select * from directorate_table where did < " + std::string("0"));
+  Data3->Refresh();
+  DirCombo->SetText("");
+  Data4->SetRecordSource("Select * from farm_table where fid < " + std::string("0"));
+  Data4->Refresh();
+  Data5->SetRecordSource("Select * from farm_table where fid < " + std::string("0"));
+  Data5->Refresh();
+  Data27->SetRecordSource("Select * from soil_analysis_table where fid < " + std::string("0"));
+  Data27->Refresh();
+  FrmCombo->SetText("");
+
+  // The sector list's source keeps its designed record source: every sector.
+  Data1->Refresh();
+}
+
+}  // namespace farmdb

@@ -1,0 +1,42 @@
+#include "farmdb/shell/database_file.h"
+
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+namespace farmdb {
+
+std::string OpenFailureMessage(const std::string& file, const std::string& engineMessage) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path path = fs::absolute(file, ec);
+  std::string reason;
+  if (!fs::exists(path, ec)) {
+    reason = "الملف غير موجود فى المجلد الحالى";
+  } else if (fs::is_directory(path, ec)) {
+    reason = "الاسم لمجلد وليس لملف";
+  } else if (::access(path.c_str(), R_OK | W_OK) != 0) {
+    reason = "لا توجد صلاحية القراءة والكتابة على الملف";
+  } else if (::access(path.parent_path().c_str(), W_OK) != 0) {
+    reason = "المجلد الذى يحوى الملف للقراءة فقط";
+  } else {
+    reason = "الملف تالف أو ليس قاعدة بيانات أو مقفل من برنامج آخر";
+  }
+  return "تعذر فتح قاعدة البيانات \"" + path.string() + "\": " + reason + " (" + engineMessage +
+         ")";
+}
+
+std::shared_ptr<db::Database> OpenProgramDatabase() {
+  try {
+    auto database = db::Database::Open(kDatabaseFile);
+    // Writing is needed from the start: the hand-off table is emptied at every start. A file
+    // or folder that cannot be written is found here rather than at the first save.
+    database->Execute("BEGIN IMMEDIATE");
+    database->Execute("ROLLBACK");
+    return database;
+  } catch (const db::DbError& error) {
+    throw DatabaseOpenError(OpenFailureMessage(kDatabaseFile, error.what()));
+  }
+}
+
+}  // namespace farmdb
