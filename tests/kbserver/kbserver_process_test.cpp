@@ -64,12 +64,12 @@ protected:
     static ProcessResult run(const fs::path &program, const std::vector<std::string> &args,
                              const std::vector<std::string> &env = {})
     {
-        ProcessSpec spec;
-        spec.program = program.string();
-        spec.argv.push_back(program.string());
-        spec.argv.insert(spec.argv.end(), args.begin(), args.end());
-        spec.env = env;
-        return run_process(spec);
+        ProcessLaunch launch;
+        launch.program = program.string();
+        launch.argv.push_back(program.string());
+        launch.argv.insert(launch.argv.end(), args.begin(), args.end());
+        launch.env = env;
+        return run_process(launch);
     }
 
     fs::path dir_;
@@ -161,7 +161,7 @@ TEST_F(KbServerTest, CompiledServerFileLoads)
 #ifdef SWIPL_PROGRAM
     const fs::path source = dir_ / "record_args.pl";
     fs::copy_file(fs::path(FIXTURE_DIR) / "record_args.pl", source);
-    ProcessSpec compile;
+    ProcessLaunch compile;
     compile.program = SWIPL_PROGRAM;
     compile.argv = {SWIPL_PROGRAM, "-q", "-f", "none", "-g", "qcompile('record_args.pl')",
                     "-t", "halt"};
@@ -238,7 +238,7 @@ TEST_F(KbServerTest, ServerFileIsFoundBesideTheRealProgram)
     EXPECT_EQ(through_link.status, 0);
 
     // Started by its bare name, found in PATH, from the linked folder.
-    ProcessSpec bare;
+    ProcessLaunch bare;
     bare.program = "kbserver";
     bare.argv = {"kbserver", "kb", "1", "2"};
     bare.cwd = (dir_ / "linked").string();
@@ -338,10 +338,10 @@ TEST_F(KbServerTest, RealServerAnswersOneRequestAndReturns)
     const int port = free_loopback_port();
     ASSERT_GT(port, 0);
 
-    ProcessSpec spec;
-    spec.program = program.string();
-    spec.argv = {program.string(), dir_.string(), std::to_string(port), "5"};
-    RunningProcess server(spec);
+    ProcessLaunch launch;
+    launch.program = program.string();
+    launch.argv = {program.string(), dir_.string(), std::to_string(port), "5"};
+    RunningProcess server(launch);
     const std::string answer =
         ask_server(port, "farm 7\n", std::chrono::steady_clock::now() + std::chrono::seconds(20));
     const ProcessResult result = server.wait(std::chrono::seconds(20));

@@ -9,14 +9,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-RunningProcess::RunningProcess(const ProcessSpec &spec)
+RunningProcess::RunningProcess(const ProcessLaunch &launch)
 {
     int out_pipe[2];
     int err_pipe[2];
     if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
     std::vector<char *> argv;
-    for (const std::string &arg : spec.argv)
+    for (const std::string &arg : launch.argv)
         argv.push_back(const_cast<char *>(arg.c_str()));
     argv.push_back(nullptr);
 
@@ -28,14 +28,14 @@ RunningProcess::RunningProcess(const ProcessSpec &spec)
         dup2(null_fd, STDIN_FILENO);
         dup2(out_pipe[1], STDOUT_FILENO);
         dup2(err_pipe[1], STDERR_FILENO);
-        if (!spec.cwd.empty() && chdir(spec.cwd.c_str()) != 0)
+        if (!launch.cwd.empty() && chdir(launch.cwd.c_str()) != 0)
             _exit(126);
-        for (const std::string &entry : spec.env)
+        for (const std::string &entry : launch.env)
             putenv(const_cast<char *>(entry.c_str()));
-        if (spec.program.find('/') == std::string::npos)
-            execvp(spec.program.c_str(), argv.data());
+        if (launch.program.find('/') == std::string::npos)
+            execvp(launch.program.c_str(), argv.data());
         else
-            execv(spec.program.c_str(), argv.data());
+            execv(launch.program.c_str(), argv.data());
         _exit(127);
     }
     close(out_pipe[1]);
@@ -103,8 +103,8 @@ ProcessResult RunningProcess::wait(std::chrono::milliseconds timeout)
     return result;
 }
 
-ProcessResult run_process(const ProcessSpec &spec, std::chrono::milliseconds timeout)
+ProcessResult run_process(const ProcessLaunch &launch, std::chrono::milliseconds timeout)
 {
-    RunningProcess process(spec);
+    RunningProcess process(launch);
     return process.wait(timeout);
 }

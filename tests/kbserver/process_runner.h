@@ -6,7 +6,7 @@
 #include <sys/types.h>
 #include <vector>
 
-struct ProcessSpec {
+struct ProcessLaunch {
     std::string program;             // path, or a bare name looked up in PATH
     std::vector<std::string> argv;   // argv[0] included
     std::string cwd;                 // empty: the test's own
@@ -22,7 +22,7 @@ struct ProcessResult {
 
 class RunningProcess {
 public:
-    explicit RunningProcess(const ProcessSpec &spec);
+    explicit RunningProcess(const ProcessLaunch &launch);
     ~RunningProcess();
     RunningProcess(const RunningProcess &) = delete;
     RunningProcess &operator=(const RunningProcess &) = delete;
@@ -36,5 +36,5 @@ private:
     int err_fd_ = -1;
 };
 
-ProcessResult run_process(const ProcessSpec &spec,
+ProcessResult run_process(const ProcessLaunch &launch,
                           std::chrono::milliseconds timeout = std::chrono::seconds(30));
