@@ -1,0 +1,36 @@
+// The program's start: the hand-off table emptied, only the sector list filled.
+#include "tests/support_gui/start_form.h"
+
+#include "farmdb/shell/Module1.h"
+
+namespace {
+
+using guitest::StartFormTest;
+
+TEST_F(StartFormTest, LoadEmptiesTheHandOffTableAndFillsOnlyTheSectorList) {
+  EXPECT_EQ(Count("select count(*) from select_table"), 0);
+  EXPECT_EQ(form_->SecCombo->count(), 2);
+  EXPECT_EQ(form_->GovCombo->count(), 0);
+  EXPECT_EQ(form_->DirCombo->count(), 0);
+  EXPECT_EQ(form_->FrmCombo->count(), 0);
+  for (QComboBox* list : {form_->GovCombo, form_->DirCombo, form_->FrmCombo}) {
+    EXPECT_EQ(list->currentText().toStdString(), "");
+  }
+  EXPECT_EQ(form_->area1->Text(), "");
+  EXPECT_FALSE(form_->Calendar1->isVisible());
+  EXPECT_TRUE(form_->nt->isVisible());
+  EXPECT_FALSE(form_->Label32->isVisible()) << "the plants unit keeps its designed state";
+  EXPECT_FALSE(form_->Delete->isVisible());
+  EXPECT_FALSE(form_->a5->isVisible());
+  EXPECT_EQ(farmdb::MsgShowing, 0);
+}
+
+TEST_F(StartFormTest, ClosingTheWindowWritesNoHandOffRow) {
+  ChooseFarm("القطاع الأول", "المحافظة أ", "مركز أ1", "مزرعة الصوب");
+  form_->close();
+  Settle();
+  EXPECT_FALSE(form_->Loaded());
+  EXPECT_EQ(Count("select count(*) from select_table"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// Answers the modal dialogs that handlers show, and records what each showed, so that a
+// handler that asks can be run end to end in a test.
+#include <QObject>
+#include <QTimer>
+#include <deque>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace guitest {
+
+enum class Answer { Ok, Yes, No, Close };
+
+struct ShownDialog {
+  std::string title;
+  std::string text;
+  std::vector<std::string> buttons;  // captions of the visible buttons
+  std::string picture;               // "error", "information", "both" or ""
+};
+
+class DialogAnswerer : public QObject {
+  Q_OBJECT
+ public:
+  DialogAnswerer();
+  ~DialogAnswerer() override;
+
+  // The next dialog that appears gets this answer (answers are used in order). A dialog that
+  // appears with no answer queued is recorded and closed with its close button.
+  void Queue(Answer answer);
+  void Queue(std::initializer_list<Answer> answers);
+
+  const std::vector<ShownDialog>& Shown() const { return shown_; }
+  // The texts of the dialogs shown so far.
+  std::vector<std::string> Texts() const;
+  void Clear() { shown_.clear(); }
+
+ private:
+  void Poll();
+  QTimer timer_;
+  std::deque<Answer> answers_;
+  std::vector<ShownDialog> shown_;
+  QWidget* handling_ = nullptr;
+};
+
+// Reads a dialog as the user sees it.
+ShownDialog ReadDialog(QWidget* dialog);
+
+}  // namespace guitest
