@@ -1,6 +1,7 @@
 #include "tests/support_gui/start_form.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
@@ -33,7 +34,7 @@ INSERT INTO farm_table (gid, did, sid, fid, fname, area, plantation_date, irriga
 VALUES (10, 100, 1, 2, 'مزرعة الحقل', 2, '2004/01/15', 'غمر', '8', 'لا', 'حمام', '20',
   'نجيلية', 'سوبر فوسفات ثلاثى', '80', '35', 'فينا', 'بئر', 'لا', 'عادى', 'حقل مكشوف', 'بذرة');
 INSERT INTO farm_table (gid, did, sid, fid, fname, area, type, irrigation_method)
-VALUES (11, 100, 1, 1, 'مزرعة غريبة', 3, 'صوب', 'تنقيط');
+VALUES (11, 100, 1, 7, 'مزرعة غريبة', 3, 'صوب', 'تنقيط');
 )SQL";
 
 void StartFormTest::SetUp() {
@@ -106,7 +107,13 @@ void StartFormTest::TypeInto(QWidget* box, const std::string& text) {
   edit->setFocus(Qt::MouseFocusReason);
   edit->selectAll();
   QTest::keyClick(edit, Qt::Key_Delete);
-  QTest::keyClicks(edit, QString::fromStdString(text));
+  // Key presses that carry their text, as a keyboard of any language sends them.
+  for (const QChar ch : QString::fromStdString(text)) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(edit, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(edit, &release);
+  }
   Settle();
 }
 

@@ -14,7 +14,7 @@ namespace guitest {
 // The fixture's lookups: sectors 1 and 2; governorates 10 and 11 (sector 1) and 20 (sector 2);
 // directorates 100 and 101 (governorate 10), 110 (11) and 200 (20). Farms of directorate 100:
 // 1 "مزرعة الصوب" (greenhouse, drip) and 2 "مزرعة الحقل" (open field, flooding) of governorate
-// 10, and 1 "مزرعة غريبة" of governorate 11 that shares the directorate id.
+// 10, and 7 "مزرعة غريبة" of governorate 11 that shares the directorate id.
 extern const char* const kFixtureSql;
 
 class StartFormTest : public ::testing::Test {
