@@ -83,6 +83,7 @@ long long StartFormTest::Count(const std::string& sql) {
 void StartFormTest::Pick(QComboBox* list, const std::string& entry) {
   const int at = list->findText(QString::fromStdString(entry), Qt::MatchExactly);
   ASSERT_GE(at, 0) << "no entry " << entry;
+  Activate();
   list->setFocus(Qt::MouseFocusReason);
   list->setCurrentIndex(at);
   emit list->activated(at);
@@ -103,6 +104,7 @@ void StartFormTest::TypeInto(QWidget* box, const std::string& text) {
     if (auto* combo = qobject_cast<QComboBox*>(box)) edit = combo->lineEdit();
   }
   ASSERT_NE(edit, nullptr);
+  Activate();
   QTest::mouseClick(edit, Qt::LeftButton);
   edit->setFocus(Qt::MouseFocusReason);
   edit->selectAll();
@@ -119,8 +121,17 @@ void StartFormTest::TypeInto(QWidget* box, const std::string& text) {
 
 void StartFormTest::LeaveTo(QWidget* next) {
   if (!next) next = form_->Save;
+  Activate();
   next->setFocus(Qt::MouseFocusReason);
   Settle();
+}
+
+void StartFormTest::Activate() {
+  // Off screen nothing gives the window back its activation when a dialog closes, as a
+  // window manager does; without it focus changes raise no focus events.
+  if (QApplication::activeWindow() != form_.get() && !QApplication::activeModalWidget()) {
+    QApplication::setActiveWindow(form_.get());
+  }
 }
 
 void StartFormTest::Settle() {

@@ -36,6 +36,8 @@ class StartFormTest : public ::testing::Test {
   void TypeInto(QWidget* box, const std::string& text);
   // The focus moves to another control of the form (the save button), as by a click on it.
   void LeaveTo(QWidget* next = nullptr);
+  // Makes the start form the active window again, as after a dialog closes.
+  void Activate();
   // Lets pending events run.
   void Settle();
 
