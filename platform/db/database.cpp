@@ -28,8 +28,10 @@ constexpr int kBusyTimeoutMs = 2000;
 std::shared_ptr<Database> Database::Open(const std::string& path) {
   if (path.empty()) throw DbError("cannot open the database: no file name");
   sqlite3* h = nullptr;
-  // Read-write, never create: a missing file stays missing.
-  const int rc = sqlite3_open_v2(path.c_str(), &h, SQLITE_OPEN_READWRITE, nullptr);
+  // Read-write, never create: a missing file stays missing. A connection is used by one
+  // thread at a time, so the engine's own locking per call is not needed.
+  const int rc =
+      sqlite3_open_v2(path.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     OpenFailed(h, path, h != nullptr ? sqlite3_errmsg(h) : sqlite3_errstr(rc));
   }

@@ -179,6 +179,43 @@ std::string_view AfterSelectStar(std::string_view sql) {
   return sc.Rest();
 }
 
+std::vector<std::string> WordsOf(std::string_view sql) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < sql.size()) {
+    const char c = sql[i];
+    if (c == '\'') {
+      // A string literal: skipped whole, doubled quotes included.
+      ++i;
+      while (i < sql.size()) {
+        if (sql[i] == '\'') {
+          if (i + 1 < sql.size() && sql[i + 1] == '\'') {
+            i += 2;
+            continue;
+          }
+          break;
+        }
+        ++i;
+      }
+      ++i;
+    } else if (c == '"' || c == '[' || c == '`' || IsIdentStart(c)) {
+      Scanner sc(sql.substr(i));
+      if (auto word = sc.Identifier()) {
+        words.push_back(std::move(*word));
+        i += sc.pos();
+      } else {
+        ++i;
+      }
+    } else if (IsIdentChar(c)) {
+      // A number (or the rest of one): no name.
+      while (i < sql.size() && IsIdentChar(sql[i])) ++i;
+    } else {
+      ++i;
+    }
+  }
+  return words;
+}
+
 std::string QuoteIdentifier(std::string_view name) {
   std::string out = "\"";
   for (const char c : name) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 
@@ -21,6 +22,10 @@ std::optional<std::string> SingleTableOf(std::string_view sql);
 
 // The text after "select *" of a statement that SingleTableOf accepted.
 std::string_view AfterSelectStar(std::string_view sql);
+
+// The words of an SQL text outside its string literals, quoted identifiers unquoted:
+// the names that a criterion may use.
+std::vector<std::string> WordsOf(std::string_view sql);
 
 // An identifier quoted for SQL: "name" with its double quotes doubled.
 std::string QuoteIdentifier(std::string_view name);

@@ -61,9 +61,10 @@ SnapshotRecordset::SnapshotRecordset(std::shared_ptr<Database> db, std::string_v
     kinds_.push_back(KindOfDeclaredType(st->DeclaredType(i)));
   }
   width_ = names_.size();
+  store_ = RowStore(width_);
   while (st->Step()) {
     rowids_.push_back(table ? sqlite3_column_int64(st->get(), 0) : 0);
-    for (int i = first; i < count; ++i) cells_.push_back(st->Column(i));
+    store_.AppendFrom(st->get(), first);
   }
   table_ = std::move(table);
   pos_ = 0;
@@ -128,7 +129,7 @@ Value SnapshotRecordset::Field(std::string_view name) const {
   const std::size_t i = IndexOf(name);
   if (mode_ != Mode::None) return buffer_[i];
   if (Bof() || Eof()) throw DbError("no current record");
-  return Cell(static_cast<std::size_t>(pos_), i);
+  return store_.Get(static_cast<std::size_t>(pos_), i);
 }
 
 // Finds -------------------------------------------------------------------------------------
@@ -137,24 +138,34 @@ bool SnapshotRecordset::Find(std::string_view criterion, std::ptrdiff_t from,
                              std::ptrdiff_t step) {
   CheckOpen();
   Abandon();
-  // The criterion is read by the engine over each row of the snapshot: the row's values
-  // are passed as parameters under the column names. Text columns keep their text
-  // affinity, so comparisons behave as they do on the table.
+  // The criterion is read by the engine over each row of the snapshot: the values of the
+  // columns it names are passed as parameters under the column names. Text columns keep
+  // their text affinity, so comparisons behave as they do on the table. A name that is no
+  // column is left out and so raises the engine's "no such column".
+  const std::vector<std::string> words = WordsOf(criterion);
+  std::vector<std::size_t> used;
   std::string sql = "SELECT 1 FROM (SELECT ";
   for (std::size_t i = 0; i < width_; ++i) {
-    if (i > 0) sql += ", ";
+    bool named = false;
+    for (const auto& w : words) named = named || SameNoCase(w, names_[i]);
+    if (!named) continue;
+    if (!used.empty()) sql += ", ";
+    used.push_back(i);
     sql += kinds_[i] == ColumnKind::Text ? "CAST(? AS TEXT)" : "?";
     sql += " AS " + QuoteIdentifier(names_[i]);
   }
-  if (width_ == 0) sql += "NULL";
-  sql += ") WHERE (" + RewriteJet(criterion) + "\n)";
+  if (used.empty()) sql += "NULL";
+  sql += ") WHERE (" + std::string(criterion) + "\n)";
   Statement st(db_->handle(), sql);
 
   const auto rows = static_cast<std::ptrdiff_t>(Rows());
   for (std::ptrdiff_t r = from; r >= 0 && r < rows; r += step) {
-    st.Reset();
-    for (std::size_t c = 0; c < width_; ++c) {
-      st.Bind(static_cast<int>(c + 1), Cell(static_cast<std::size_t>(r), c));
+    sqlite3_reset(st.get());
+    for (std::size_t k = 0; k < used.size(); ++k) {
+      if (store_.Bind(st.get(), static_cast<int>(k + 1), static_cast<std::size_t>(r), used[k]) !=
+          SQLITE_OK) {
+        Fail(db_->handle(), "cannot pass a value to the criterion");
+      }
     }
     if (st.Step()) {
       noMatch_ = false;
@@ -200,8 +211,7 @@ void SnapshotRecordset::Edit() {
   Abandon();
   if (Bof() || Eof()) throw DbError("no current record to edit");
   const auto row = static_cast<std::size_t>(pos_);
-  buffer_.assign(cells_.begin() + static_cast<std::ptrdiff_t>(row * width_),
-                 cells_.begin() + static_cast<std::ptrdiff_t>((row + 1) * width_));
+  buffer_ = store_.Row(row);
   assigned_.assign(width_, false);
   refused_.reset();
   mode_ = Mode::Editing;
@@ -301,14 +311,12 @@ void SnapshotRecordset::Update() {
     // The new row joins the snapshot at its end; the current row stays where it was.
     const bool wasAtEnd = Eof();
     rowids_.push_back(rowid);
-    cells_.insert(cells_.end(), std::make_move_iterator(stored.begin()),
-                  std::make_move_iterator(stored.end()));
+    store_.Append(stored);
     if (wasAtEnd) pos_ = static_cast<std::ptrdiff_t>(Rows());
   } else {
     const auto row = static_cast<std::size_t>(pos_);
     rowids_[row] = rowid;
-    std::move(stored.begin(), stored.end(),
-              cells_.begin() + static_cast<std::ptrdiff_t>(row * width_));
+    store_.Replace(row, stored);
   }
   NotifyMove();
 }
@@ -332,7 +340,7 @@ void SnapshotRecordset::Close() {
   if (closed_) return;
   Abandon();
   closed_ = true;
-  cells_.clear();
+  store_.Clear();
   rowids_.clear();
   pos_ = 0;
 }

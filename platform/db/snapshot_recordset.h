@@ -12,6 +12,7 @@
 
 #include "platform/db/column_kind.h"
 #include "platform/db/recordset.h"
+#include "platform/db/row_store.h"
 #include "platform/db/value.h"
 
 namespace db::detail {
@@ -62,7 +63,6 @@ class SnapshotRecordset final : public Recordset {
   // Scans rows from `from` by `step` (+1 or -1) for the first that meets the criterion.
   bool Find(std::string_view criterion, std::ptrdiff_t from, std::ptrdiff_t step);
   std::size_t Rows() const { return rowids_.size(); }
-  const Value& Cell(std::size_t row, std::size_t col) const { return cells_[row * width_ + col]; }
   // Runs an INSERT or UPDATE ... RETURNING and takes the stored row back.
   std::vector<Value> StoreRow(const std::string& sql, const std::vector<Value>& params,
                               std::int64_t& rowid);
@@ -72,7 +72,7 @@ class SnapshotRecordset final : public Recordset {
   std::vector<std::string> names_;
   std::vector<ColumnKind> kinds_;
   std::size_t width_ = 0;
-  std::vector<Value> cells_;           // row after row, width_ values each
+  RowStore store_;
   std::vector<std::int64_t> rowids_;   // one per row; 0 where the rows have no rowid
   std::ptrdiff_t pos_ = 0;             // -1 before the first row, Rows() after the last
   bool noMatch_ = false;

@@ -1,5 +1,7 @@
 #include "platform/db/value.h"
 
+#include <utility>
+
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
 
@@ -23,7 +25,12 @@ double Value::AsNumber() const {
   return 0.0;
 }
 
-std::string Value::AsText() const {
+std::string Value::AsText() && {
+  if (auto* t = std::get_if<std::string>(&v_)) return std::move(*t);
+  return std::as_const(*this).AsText();
+}
+
+std::string Value::AsText() const& {
   if (const auto* i = integer()) return std::to_string(*i);
   if (const auto* d = real()) return rt::NumberText(*d);
   if (const auto* t = text()) return *t;

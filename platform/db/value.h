@@ -32,7 +32,8 @@ class Value {
   double AsNumber() const;
   // The value as a text box shows it: Null as "", numbers as the system writes them
   // (60, 33.6), a text as it is, a date as "yyyy/mm/dd".
-  std::string AsText() const;
+  std::string AsText() const&;
+  std::string AsText() &&;  // the same, taking over a text instead of copying it
 
   const std::int64_t* integer() const { return std::get_if<std::int64_t>(&v_); }
   const double* real() const { return std::get_if<double>(&v_); }

@@ -28,7 +28,7 @@ TEST_F(DateValueTest, ReadsDateTextsAsSerialDays) {
       {Value(rt::Date{2003, 5, 20}), may20},  // a date parameter
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE("[" + c.argument.AsText() + "]");
+    SCOPED_TRACE(c.argument.AsText());
     auto rs = db_->OpenRecordset("select DateValue(?) as d", {c.argument});
     EXPECT_EQ(rs->Field("d"), c.expected);
   }
