@@ -16,7 +16,7 @@ frmPlant* g_instance = nullptr;
 // Rows of the two field columns, in twips.
 constexpr int kFirstRowTop = 1600;
 constexpr int kRowStep = 390;
-constexpr int kBoxHeight = 315;
+constexpr int kBoxHeight = 345;
 
 struct Column {
   int boxLeft, boxWidth, labelLeft, labelWidth, unitLeft, unitWidth;
