@@ -153,7 +153,8 @@ forms::ComboBox* MakeList(QWidget* parent, const char* name, const Column& colum
 forms::Label* MakeUnit(QWidget* parent, const char* name, const Column& column, int row) {
   auto* unit = new forms::Label(parent);
   unit->setObjectName(name);
-  unit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // The unit stands right beside its box, which lies to its right.
+  unit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
   unit->setWordWrap(false);
   unit->setGeometry(TwipsRect(column.unitLeft, RowTop(row), column.unitWidth, kBoxHeight));
   return unit;
