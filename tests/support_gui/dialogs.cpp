@@ -78,6 +78,11 @@ QAbstractButton* FindButton(QWidget* dialog, Answer answer) {
 void DialogAnswerer::Poll() {
   QWidget* dialog = QApplication::activeModalWidget();
   if (!dialog || !dialog->isVisible() || dialog == handling_) return;
+  // Answer only once the dialog has taken the focus, as a user can (the box it took the focus
+  // from has had its focus-loss event by then); off screen the activation comes a little later.
+  static int waited = 0;
+  if (QApplication::activeWindow() != dialog && ++waited < 40) return;
+  waited = 0;
   handling_ = dialog;
   shown_.push_back(ReadDialog(dialog));
   Answer answer = Answer::Close;
