@@ -110,7 +110,7 @@ TEST_F(SaveTest, ADirectorateWithFarm32767GetsAClearErrorAndNoRow) {
   EXPECT_EQ(Farms(), before);
 }
 
-TEST_F(SaveTest, ANameIsADuplicateOnlyWithinItsGovernorateAndDirectory) {
+TEST_F(SaveTest, ANameIsADuplicateOnlyWithinItsGovernorateAndDirectorate) {
   // The fixture's greenhouse farm of directorate 100 already bears this name.
   FillGreenhouse("مزرعة الصوب", farmtest::kDirectorate);
   const long long before = Farms();
