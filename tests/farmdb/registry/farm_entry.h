@@ -2,6 +2,7 @@
 // A start form filled as a user fills it for a valid greenhouse or open-field farm, and the
 // stored rows of farm_table read back as text.
 #include <QTest>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -30,6 +31,13 @@ inline std::map<std::string, std::string> StoredRow(const std::string& where) {
   }
   return row;
 }
+
+// One field broken on an otherwise valid form, and the refusal it must bring.
+struct BrokenField {
+  const char* what;
+  std::function<void(farmdb::frmPlant*)> breakIt;
+  const char* text;
+};
 
 class FarmEntryTest : public guitest::StartFormTest {
  protected:

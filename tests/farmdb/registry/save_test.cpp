@@ -146,23 +146,17 @@ TEST_F(SaveTest, NamesWithQuotesAndOuterBlanksAreStoredAndFoundExactly) {
 
 // One field broken on an otherwise valid form: the refusal names the first failing check
 // and nothing is stored.
-struct Broken {
-  const char* what;
-  std::function<void(fd::frmPlant*)> breakIt;
-  const char* text;
-};
-
 class SaveRefusalTest : public SaveTest {
  protected:
   // Fills the form once; each case starts again from the texts that filling left.
-  void Expect(bool openField, const std::vector<Broken>& cases) {
+  void Expect(bool openField, const std::vector<farmtest::BrokenField>& cases) {
     if (openField) {
       FillOpenField();
     } else {
       FillGreenhouse();
     }
     const auto filled = Texts();
-    for (const Broken& c : cases) {
+    for (const farmtest::BrokenField& c : cases) {
       SCOPED_TRACE(c.what);
       Restore(filled);
       dialogs_.Clear();

@@ -98,19 +98,13 @@ TEST_F(UpdateTest, AFarmTheListsDoNotHoldIsNotFound) {
 }
 
 // A refusal, early or late: the text, and the stored row exactly as it was.
-struct Refusal {
-  const char* what;
-  std::function<void(fd::frmPlant*)> breakIt;
-  const char* text;
-};
-
 class UpdateRefusalTest : public UpdateTest {
  protected:
-  void Expect(const std::string& farm, const char* where, const std::vector<Refusal>& cases) {
+  void Expect(const std::string& farm, const char* where, const std::vector<farmtest::BrokenField>& cases) {
     Choose(farm);
     const auto stored = StoredRow(where);
     const auto texts = Texts();
-    for (const Refusal& c : cases) {
+    for (const farmtest::BrokenField& c : cases) {
       SCOPED_TRACE(c.what);
       Restore(texts);
       // Changes that the update assigns early, before most of its checks.
