@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "farmdb/registry/farm_rules.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/controls.h"
@@ -27,6 +28,13 @@ class frmPlant : public forms::Form {
 
   // Empties the farm list's text and the 24 farm boxes.
   void CleanScr();
+
+  // Whether the current layout shows the control.
+  bool Shown(const QWidget* control) const { return control->isVisibleTo(this); }
+
+  // Asks whether to go on with a drippers count outside the range; answered No, the focus
+  // goes back into the drippers box and the result is true.
+  bool DrippersAnsweredNo(const Bounds& range);
 
   // Heading and frames.
   forms::Label* Label1;

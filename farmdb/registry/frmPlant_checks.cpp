@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "farmdb/registry/box_readings.h"
 #include "farmdb/registry/farm_rules.h"
 #include "farmdb/registry/farm_texts.h"
 #include "farmdb/registry/frmPlant.h"
@@ -20,20 +21,12 @@ constexpr const char* kAreaFirst = "ادخل مساحة المزرعة اولا 
 // The dripper count's own typing error, also given for a count that no 32-bit whole number
 // holds.
 constexpr const char* kDripperCountWrong = "أدخل عدد النقاطات الصحيح ";
-constexpr std::int16_t kAnswerNo = 2;
-
-// Whether the current layout leaves the control visible on the form.
-bool Shown(const QWidget* form, const QWidget* control) { return control->isVisibleTo(form); }
-
-double Number(const forms::TextBox* box) { return rt::Val(box->Text()); }
-
-bool Empty(const forms::TextBox* box) { return box->Text().empty(); }
 
 }  // namespace
 
 void frmPlant::TypingCheck(forms::TextBox* box, const char* errorText) {
   const std::string text = box->Text();
-  if (text.empty() || !Shown(this, box)) return;
+  if (text.empty() || !Shown(box)) return;
   if (rt::IsNumeric(text)) return;
   ShowError(errorText);
 }
@@ -48,14 +41,14 @@ void frmPlant::nt_LostFocus() {
     ShowError("من فضلك ادخل مساحة المزرعة الصحيحة ");
     return;
   }
-  if (!Shown(this, nt) || Empty(nt)) return;
+  if (!Shown(nt) || Empty(nt)) return;
   if (InBounds(Number(nt), bounds)) return;
   ShowError("يسمح النظام بادخال عدد النباتات من " + WholeNumberText(bounds.lo) + "الى  " +
             WholeNumberText(bounds.hi));
 }
 
 void frmPlant::number_of_dripper_LostFocus() {
-  if (!Shown(this, number_of_dripper)) return;
+  if (!Shown(number_of_dripper)) return;
   if (Empty(number_of_dripper)) {
     ShowError("أدخل عدد النقاطات");
     return;
@@ -71,9 +64,9 @@ void frmPlant::number_of_dripper_LostFocus() {
   }
 
   std::optional<Bounds> bounds;
-  if (!Shown(this, t_dist)) {
+  if (!Shown(t_dist)) {
     // Greenhouse layout: per greenhouse, from the plants count.
-    if (type1->Text() != kGreenhouse || !Shown(this, nt)) return;
+    if (type1->Text() != kGreenhouse || !Shown(nt)) return;
     if (Empty(nt)) {
       ShowError("ادخل عدد النباتات اولا ");
       return;
@@ -85,7 +78,7 @@ void frmPlant::number_of_dripper_LostFocus() {
       ShowError("ادخل المسافة بين النباتات اولا ");
       return;
     }
-    if (!Shown(this, r_dist)) return;
+    if (!Shown(r_dist)) return;
     if (Empty(r_dist)) {
       ShowError("ادخل المسافة بين الصفوف اولا ");
       return;
@@ -97,10 +90,16 @@ void frmPlant::number_of_dripper_LostFocus() {
   }
 
   if (InBounds(static_cast<double>(*count), *bounds)) return;
+  DrippersAnsweredNo(*bounds);
+}
+
+bool frmPlant::DrippersAnsweredNo(const Bounds& range) {
   const std::int16_t answer =
-      AskQuestion("يسمح النظام بادخال عدد النقاطات من " + WholeNumberText(bounds->lo) + "الى " +
-                  WholeNumberText(bounds->hi) + "هل تريد الاستمرار ?ه");
-  if (answer == kAnswerNo) number_of_dripper->SetFocus();
+      AskQuestion("يسمح النظام بادخال عدد النقاطات من " + WholeNumberText(range.lo) + "الى " +
+                  WholeNumberText(range.hi) + "هل تريد الاستمرار ?ه");
+  if (answer != kAnswerNo) return false;
+  number_of_dripper->SetFocus();
+  return true;
 }
 
 void frmPlant::organic_manure_qty_LostFocus() {
@@ -135,7 +134,7 @@ void frmPlant::organic_manure_qty_LostFocus() {
 }
 
 void frmPlant::plastic_age_LostFocus() {
-  if (Shown(this, plastic_age) && Empty(plastic_age)) {
+  if (Shown(plastic_age) && Empty(plastic_age)) {
     ShowError("ادخل عمر البلاستيك الصحيح ");
     return;
   }
@@ -144,13 +143,13 @@ void frmPlant::plastic_age_LostFocus() {
 }
 
 void frmPlant::r_dist_LostFocus() {
-  if (!Shown(this, r_dist)) return;
+  if (!Shown(r_dist)) return;
   const double rows = Number(r_dist);
   if (rows < 70.0 || rows > 90.0) ShowError("يسمح النظام بادخال المسافات بين الصفوف من 70 الى 90 ");
 }
 
 void frmPlant::t_dist_LostFocus() {
-  if (!Shown(this, t_dist)) return;
+  if (!Shown(t_dist)) return;
   const double plants = Number(t_dist);
   if (plants < 25.0 || plants > 50.0) {
     ShowError("يسمح النظام بادخال المسافات بين النباتات من 25 الى 50");
@@ -158,7 +157,7 @@ void frmPlant::t_dist_LostFocus() {
 }
 
 void frmPlant::rate_of_dripper_flow_LostFocus() {
-  if (!Shown(this, rate_of_dripper_flow)) return;
+  if (!Shown(rate_of_dripper_flow)) return;
   if (Empty(rate_of_dripper_flow)) {
     ShowError("أدخل معدل تصريف النقاط");
     return;
@@ -180,7 +179,7 @@ void frmPlant::user_suggested_interval_LostFocus() {
   }
   PlantDate = *date;
   const int limit = IntervalLimitDays(PlantDate.month);
-  if (Number(user_suggested_interval) > limit && Shown(this, user_suggested_interval)) {
+  if (Number(user_suggested_interval) > limit && Shown(user_suggested_interval)) {
     ShowError(limit == 10 ? " لا يسمح النظام بزراعة الطماطم تحت المناوبة اكثر من 10 ايام"
                           : "لا يسمح النظام بزراعة الطماطم تحت المناوبة اكثر من 7 ايام");
   }

@@ -18,7 +18,6 @@ namespace {
 
 using farm_save::Check;
 using farm_save::Refusal;
-using farm_save::Shown;
 
 constexpr const char* kUpdateFailed = "تعذر تعديل بيانات المزرعة: ";
 
@@ -114,13 +113,13 @@ void frmPlant::Update_Click() {
 
     // The plants count: an empty shown box reads 0 and is tested like any other count.
     const Bounds plants = PlantsBounds(rt::Val(area1->Text()));
-    if (Shown(*this, nt) && !InBounds(rt::Val(nt->Text()), plants)) {
+    if (Shown(nt) && !InBounds(rt::Val(nt->Text()), plants)) {
       throw Refused{"يسمح النظام بادخال عدد النباتات من" + WholeNumberText(plants.lo) + "الى " +
                     WholeNumberText(plants.hi)};
     }
 
-    RequireThat(!(Shown(*this, number_of_dripper) && !Shown(*this, t_dist) &&
-                  type1->Text() == kGreenhouse && Shown(*this, nt) && nt->Text().empty()),
+    RequireThat(!(Shown(number_of_dripper) && !Shown(t_dist) &&
+                  type1->Text() == kGreenhouse && Shown(nt) && nt->Text().empty()),
                 "ادخل عدد النباتات اولا ");
     if (farm_save::DrippersDeclined(*this)) {
       FarmRs->Close();

@@ -1,5 +1,6 @@
 #include "farmdb/registry/save_checks.h"
 
+#include "farmdb/registry/box_readings.h"
 #include "farmdb/registry/farm_rules.h"
 #include "farmdb/registry/farm_texts.h"
 #include "farmdb/registry/frmPlant.h"
@@ -10,10 +11,6 @@
 
 namespace farmdb::farm_save {
 namespace {
-
-bool Empty(const forms::TextBox* box) { return box->Text().empty(); }
-
-double Number(const forms::TextBox* box) { return rt::Val(box->Text()); }
 
 bool Outside(const forms::TextBox* box, double lo, double hi) {
   const double n = Number(box);
@@ -51,7 +48,7 @@ Refusal ManureLimit(const frmPlant& f) {
 
 Refusal IntervalLimit(const frmPlant& f) {
   const int days = IntervalLimitDays(f.PlantDate.month);
-  if (!Shown(f, f.user_suggested_interval) || Number(f.user_suggested_interval) <= days) {
+  if (!f.Shown(f.user_suggested_interval) || Number(f.user_suggested_interval) <= days) {
     return std::nullopt;
   }
   if (days == 10) return std::string("لا يسمح النظام بزراعة الطماطم تحت المناوبة اكثر من 10 ايام");
@@ -59,7 +56,7 @@ Refusal IntervalLimit(const frmPlant& f) {
 }
 
 Refusal PlantsRange(const frmPlant& f) {
-  if (!Shown(f, f.nt) || Empty(f.nt)) return std::nullopt;
+  if (!f.Shown(f.nt) || Empty(f.nt)) return std::nullopt;
   const Bounds bounds = PlantsBounds(Number(f.area1));
   if (InBounds(Number(f.nt), bounds)) return std::nullopt;
   return "يسمح النظام بادخال عدد النباتات من " + WholeNumberText(bounds.lo) + "الى " +
@@ -69,17 +66,16 @@ Refusal PlantsRange(const frmPlant& f) {
 // The drippers range that the layout gives, when the question applies to it.
 std::optional<Bounds> DrippersRange(const frmPlant& f) {
   const std::string type = f.type1->Text();
-  if (Shown(f, f.t_dist)) {
-    if (!Shown(f, f.r_dist) || type != kOpenField) return std::nullopt;
+  if (f.Shown(f.t_dist)) {
+    if (!f.Shown(f.r_dist) || type != kOpenField) return std::nullopt;
     return OpenFieldDripperBounds(Number(f.r_dist), Number(f.t_dist));
   }
-  if (type != kGreenhouse || !Shown(f, f.nt)) return std::nullopt;
+  if (type != kGreenhouse || !f.Shown(f.nt)) return std::nullopt;
   return GreenhouseDripperBounds(Number(f.nt));
 }
 
 }  // namespace
 
-bool Shown(const frmPlant& form, const QWidget* control) { return control->isVisibleTo(&form); }
 
 bool OneOfFirst(const forms::ComboBox* list, int count) {
   const std::string text = list->Text();
@@ -114,15 +110,15 @@ Refusal Run(frmPlant& f, Check check) {
     case Check::AreaPresent:
       return When(Empty(f.area1), "ادخل مساحة المزرعة");
     case Check::Equipment:
-      return When(Shown(f, f.equipment) && !OneOfFirst(f.equipment, 3),
+      return When(f.Shown(f.equipment) && !OneOfFirst(f.equipment, 3),
                   "اختار المعدات من داخل القائمة");
     case Check::PlasticAgePresent:
-      return When(Shown(f, f.plastic_age) && Empty(f.plastic_age), "ادخل عمر البلاستيك الصحيح");
+      return When(f.Shown(f.plastic_age) && Empty(f.plastic_age), "ادخل عمر البلاستيك الصحيح");
     case Check::PlasticAgeRange:
       return When(!Empty(f.plastic_age) && Outside(f.plastic_age, 0, 3),
                   "لا يسمح النظام بادخال عمر البلاستيك اكثر من 3 سنوات");
     case Check::TunnelPainting:
-      return When(Shown(f, f.tunnel_painting) && !OneOfFirst(f.tunnel_painting, 2),
+      return When(f.Shown(f.tunnel_painting) && !OneOfFirst(f.tunnel_painting, 2),
                   "هل تستخدم طلاء للبلاستيك ؟اختار القيمة من القائمة");
     case Check::Mulch:
       return When(!OneOfFirst(f.mulch_used1, 2), "هل تستخدم المالش ؟اختار القيمة من القائمة");
@@ -140,34 +136,34 @@ Refusal Run(frmPlant& f, Check check) {
     case Check::AgricultureMethod:
       return When(!OneOfFirst(f.agriculture_method, 2), "اختار طريقة الزراعة من داخل القائمة");
     case Check::PlantsPresent:
-      return When(Shown(f, f.nt) && Empty(f.nt), "أدخل عدد النباتات");
+      return When(f.Shown(f.nt) && Empty(f.nt), "أدخل عدد النباتات");
     case Check::Variety:
       return When(f.variety_name->Text().empty() ||
                       !f.InList(f.variety_name->Text(), "variety_name"),
                   "اختار اسم الصنف من داخل القائمة");
     case Check::PlantSpacingPresent:
-      return When(Shown(f, f.t_dist) && Empty(f.t_dist), "ادخل المسافه بين النباتات");
+      return When(f.Shown(f.t_dist) && Empty(f.t_dist), "ادخل المسافه بين النباتات");
     case Check::PlantSpacingRange:
-      return When(Shown(f, f.t_dist) && Outside(f.t_dist, 25, 50),
+      return When(f.Shown(f.t_dist) && Outside(f.t_dist, 25, 50),
                   "يسمح النظام بادخال المسافات بين النباتات من 25 الى 50");
     case Check::RowSpacingPresent:
-      return When(Shown(f, f.r_dist) && Empty(f.r_dist), "ادخل المسافه بين الصفوف");
+      return When(f.Shown(f.r_dist) && Empty(f.r_dist), "ادخل المسافه بين الصفوف");
     case Check::RowSpacingRange:
-      return When(Shown(f, f.r_dist) && Outside(f.r_dist, 70, 90),
+      return When(f.Shown(f.r_dist) && Outside(f.r_dist, 70, 90),
                   "يسمح النظام بادخال المسافات بين الصفوف من 70 الى 90");
     case Check::IrrigationMethod:
       return When(!OneOfFirst(f.irrigation_method, 2), "اختار نظام الرى من داخل القائمة");
     case Check::DrippersPresent:
-      return When(Shown(f, f.number_of_dripper) && Empty(f.number_of_dripper),
+      return When(f.Shown(f.number_of_dripper) && Empty(f.number_of_dripper),
                   "أدخل عدد النقاطات");
     case Check::DripperFlowPresent:
-      return When(Shown(f, f.rate_of_dripper_flow) && Empty(f.rate_of_dripper_flow),
+      return When(f.Shown(f.rate_of_dripper_flow) && Empty(f.rate_of_dripper_flow),
                   "أدخل معدل تصريف النقاط");
     case Check::DripperFlowRange:
-      return When(Shown(f, f.rate_of_dripper_flow) && Outside(f.rate_of_dripper_flow, 2, 10),
+      return When(f.Shown(f.rate_of_dripper_flow) && Outside(f.rate_of_dripper_flow, 2, 10),
                   "يسمح النظام بادخال معدل تصريف النقاط من 2 الى 10");
     case Check::DripperControl:
-      return When(Shown(f, f.control_of_dripper) && !OneOfFirst(f.control_of_dripper, 2),
+      return When(f.Shown(f.control_of_dripper) && !OneOfFirst(f.control_of_dripper, 2),
                   "اختار السيطره على النقاط من داخل القائمة");
     case Check::WaterControl:
       return When(IsEntry(f.irrigation_method, f.irrigation_method, 1) &&
@@ -193,7 +189,7 @@ Refusal Run(frmPlant& f, Check check) {
                   "لا يجوز استخدام حمض الفوسفوريك مع الرى بالغمر");
     case Check::PlantsArea: {
       const Bounds bounds = PlantsBounds(Number(f.area1));
-      return When(Shown(f, f.nt) && bounds.lo == 0 && bounds.hi == 0,
+      return When(f.Shown(f.nt) && bounds.lo == 0 && bounds.hi == 0,
                   "من فضلك ادخل مساحة المزرعة الصحيحة ");
     }
     case Check::PlantsRange:
@@ -210,17 +206,12 @@ Refusal RunAll(frmPlant& form, std::span<const Check> checks) {
 }
 
 bool DrippersDeclined(frmPlant& f) {
-  if (!Shown(f, f.number_of_dripper)) return false;
+  if (!f.Shown(f.number_of_dripper)) return false;
   const std::optional<Bounds> range = DrippersRange(f);
   if (!range) return false;
   const std::optional<std::int32_t> count = rt::ToInt32(Number(f.number_of_dripper));
   if (count && InBounds(*count, *range)) return false;
-  const std::string question = "يسمح النظام بادخال عدد النقاطات من " +
-                               WholeNumberText(range->lo) + "الى " +
-                               WholeNumberText(range->hi) + "هل تريد الاستمرار ?ه";
-  if (AskQuestion(question) != 2) return false;
-  f.number_of_dripper->SetFocus();
-  return true;
+  return f.DrippersAnsweredNo(*range);
 }
 
 }  // namespace farmdb::farm_save

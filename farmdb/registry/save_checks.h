@@ -20,10 +20,6 @@ namespace farm_save {
 
 using Refusal = std::optional<std::string>;
 
-// A control is shown when the form's current layout leaves it visible (whether or not the
-// form itself is on screen).
-bool Shown(const frmPlant& form, const QWidget* control);
-
 // The list's text equals one of its entries at positions 0 to count-1; positions past the
 // end of the list read as the empty text.
 bool OneOfFirst(const forms::ComboBox* list, int count);

@@ -10,6 +10,10 @@ inline constexpr const char* kErrorTitle = "خــــطـــــأ";
 inline constexpr const char* kNoticeTitle = "معلومة";
 inline constexpr const char* kQuestionTitle = "استفسار";
 
+// The answers a question leaves in MsgResult; 0 is neither (the dialog was closed).
+inline constexpr std::int16_t kAnswerYes = 1;
+inline constexpr std::int16_t kAnswerNo = 2;
+
 // Fills the message request and, when no dialog is up, shows the dialog and waits.
 void ShowMessage(const std::string& title, const std::string& text, std::int16_t icon,
                  std::int16_t buttons);
