@@ -27,6 +27,7 @@ void ComboBox::SetText(const std::string& text) {
   const QSignalBlocker block(this);
   setCurrentIndex(at);
   setEditText(value);
+  lineEdit()->setCursorPosition(0);  // a text set by the program shows from its start
 }
 
 void ComboBox::AddItem(const std::string& entry) {

@@ -50,6 +50,7 @@ void DbCombo::SetText(const std::string& text) {
   const QString value = QString::fromStdString(text);
   setCurrentIndex(findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive));
   setEditText(value);
+  lineEdit()->setCursorPosition(0);
 }
 
 std::string DbCombo::BoundText() const {
@@ -72,6 +73,7 @@ void DbCombo::SetBoundText(const std::string& id) {
       const QSignalBlocker block(this);
       setCurrentIndex(static_cast<int>(i));
       setEditText(QString::fromStdString(rows_[i].first));
+      lineEdit()->setCursorPosition(0);
       return;
     }
   }

@@ -16,6 +16,7 @@ std::string TextBox::Text() const { return text().toStdString(); }
 
 void TextBox::SetText(const std::string& value) {
   setText(QString::fromStdString(value));
+  setCursorPosition(0);  // a text set by the program shows from its start
 }
 
 void TextBox::SetFocus() { setFocus(Qt::OtherFocusReason); }

@@ -38,6 +38,7 @@ TEST(TextBox, ChangeRunsForTypedAndProgramTexts) {
   f.box->SetText("12");
   EXPECT_EQ(changes, 1);
   f.box->setFocus();
+  QTest::keyClick(f.box, Qt::Key_End);
   QTest::keyClicks(f.box, "3");
   EXPECT_EQ(changes, 2);
   EXPECT_EQ(f.box->Text(), "123");
