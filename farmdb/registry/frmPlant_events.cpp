@@ -1,22 +1,47 @@
 // Wiring of the start form's controls to their handlers.
+#include <string>
+
 #include "farmdb/registry/frmPlant.h"
+#include "farmdb/shell/messages.h"
+#include "platform/db/database.h"
 
 namespace farmdb {
+namespace {
+
+constexpr const char* kDatabaseFailed = "تعذر تنفيذ العملية على قاعدة البيانات: ";
+
+// A handler that meets a database failure stops there and the user is told why.
+template <typename Handler>
+auto Guarded(frmPlant* form, Handler handler) {
+  return [form, handler](auto... args) {
+    try {
+      (form->*handler)(args...);
+    } catch (const db::DbError& error) {
+      ShowError(kDatabaseFailed + std::string(error.what()));
+    }
+  };
+}
+
+}  // namespace
 
 void frmPlant::ConnectHandlers() {
-  connect(SecCombo, &forms::DbCombo::Click, this, &frmPlant::SecCombo_Click);
-  connect(GovCombo, &forms::DbCombo::Click, this, &frmPlant::GovCombo_Click);
-  connect(DirCombo, &forms::DbCombo::Change, this, &frmPlant::DirCombo_Change);
-  connect(FrmCombo, &forms::DbCombo::Click, this, &frmPlant::FrmCombo_Click);
-  connect(NewRec_0, &forms::CommandButton::Click, this, [this] { NewRec_Click(0); });
+  connect(SecCombo, &forms::DbCombo::Click, this, Guarded(this, &frmPlant::SecCombo_Click));
+  connect(GovCombo, &forms::DbCombo::Click, this, Guarded(this, &frmPlant::GovCombo_Click));
+  connect(DirCombo, &forms::DbCombo::Change, this, Guarded(this, &frmPlant::DirCombo_Change));
+  connect(FrmCombo, &forms::DbCombo::Click, this, Guarded(this, &frmPlant::FrmCombo_Click));
+  connect(NewRec_0, &forms::CommandButton::Click, this,
+          [handler = Guarded(this, &frmPlant::NewRec_Click)] { handler(0); });
 
-  connect(type1, &forms::ComboBox::Click, this, &frmPlant::type1_Click);
-  connect(irrigation_method, &forms::ComboBox::Click, this, &frmPlant::irrigation_method_Click);
-  connect(control_of_water, &forms::ComboBox::Click, this, &frmPlant::control_of_water_Click);
-  connect(plantation_date, &forms::TextBox::Click, this, &frmPlant::plantation_date_Click);
+  connect(type1, &forms::ComboBox::Click, this, Guarded(this, &frmPlant::type1_Click));
+  connect(irrigation_method, &forms::ComboBox::Click, this,
+          Guarded(this, &frmPlant::irrigation_method_Click));
+  connect(control_of_water, &forms::ComboBox::Click, this,
+          Guarded(this, &frmPlant::control_of_water_Click));
+  connect(plantation_date, &forms::TextBox::Click, this,
+          Guarded(this, &frmPlant::plantation_date_Click));
   connect(plantation_date, &forms::TextBox::LostFocus, this,
-          &frmPlant::plantation_date_LostFocus);
-  connect(Calendar1, &forms::Calendar::Click, this, &frmPlant::Calendar1_Click);
+          Guarded(this, &frmPlant::plantation_date_LostFocus));
+  connect(Calendar1, &forms::Calendar::Click, this, Guarded(this, &frmPlant::Calendar1_Click));
 
   const std::pair<forms::TextBox*, const char*> typingChecks[] = {
       {area1, "مساحة المزرعة غير صحيحة"},
@@ -31,23 +56,26 @@ void frmPlant::ConnectHandlers() {
   };
   for (const auto& [box, text] : typingChecks) {
     connect(box, &forms::TextBox::Change, this,
-            [this, box = box, text = text] { TypingCheck(box, text); });
+            [handler = Guarded(this, &frmPlant::TypingCheck), box = box, text = text] {
+              handler(box, text);
+            });
   }
-  connect(nt, &forms::TextBox::LostFocus, this, &frmPlant::nt_LostFocus);
+  connect(nt, &forms::TextBox::LostFocus, this, Guarded(this, &frmPlant::nt_LostFocus));
   connect(number_of_dripper, &forms::TextBox::LostFocus, this,
-          &frmPlant::number_of_dripper_LostFocus);
+          Guarded(this, &frmPlant::number_of_dripper_LostFocus));
   connect(organic_manure_qty, &forms::TextBox::LostFocus, this,
-          &frmPlant::organic_manure_qty_LostFocus);
-  connect(plastic_age, &forms::TextBox::LostFocus, this, &frmPlant::plastic_age_LostFocus);
-  connect(r_dist, &forms::TextBox::LostFocus, this, &frmPlant::r_dist_LostFocus);
-  connect(t_dist, &forms::TextBox::LostFocus, this, &frmPlant::t_dist_LostFocus);
+          Guarded(this, &frmPlant::organic_manure_qty_LostFocus));
+  connect(plastic_age, &forms::TextBox::LostFocus, this,
+          Guarded(this, &frmPlant::plastic_age_LostFocus));
+  connect(r_dist, &forms::TextBox::LostFocus, this, Guarded(this, &frmPlant::r_dist_LostFocus));
+  connect(t_dist, &forms::TextBox::LostFocus, this, Guarded(this, &frmPlant::t_dist_LostFocus));
   connect(rate_of_dripper_flow, &forms::TextBox::LostFocus, this,
-          &frmPlant::rate_of_dripper_flow_LostFocus);
+          Guarded(this, &frmPlant::rate_of_dripper_flow_LostFocus));
   connect(user_suggested_interval, &forms::TextBox::LostFocus, this,
-          &frmPlant::user_suggested_interval_LostFocus);
+          Guarded(this, &frmPlant::user_suggested_interval_LostFocus));
 
-  connect(Save, &forms::CommandButton::Click, this, &frmPlant::Save_Click);
-  connect(Update, &forms::CommandButton::Click, this, &frmPlant::Update_Click);
+  connect(Save, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::Save_Click));
+  connect(Update, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::Update_Click));
 }
 
 }  // namespace farmdb

@@ -155,3 +155,19 @@ TEST_F(SelectionTest, NewRecordClearsTheSelectionTextsAndOffersBothIrrigationMet
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SelectionTest, ADatabaseFailureIsReportedAndTheFormGoesOn) {
+  Exec("drop table governorate_table");
+  dialogs_.Queue(guitest::Answer::Ok);
+  Pick(form_->SecCombo, kSector);
+  ASSERT_EQ(dialogs_.Shown().size(), 1u);
+  EXPECT_EQ(dialogs_.Shown()[0].title, "خــــطـــــأ");
+  EXPECT_EQ(dialogs_.Shown()[0].text.rfind("تعذر تنفيذ العملية على قاعدة البيانات: ", 0), 0u)
+      << dialogs_.Shown()[0].text;
+  EXPECT_NE(dialogs_.Shown()[0].text.find("governorate_table"), std::string::npos);
+  EXPECT_TRUE(form_->isVisible());
+}
+
+}  // namespace
