@@ -138,20 +138,17 @@ void frmPlant::plastic_age_LostFocus() {
     ShowError("ادخل عمر البلاستيك الصحيح ");
     return;
   }
-  const double age = Number(plastic_age);
-  if (age < 0.0 || age > 3.0) ShowError("لا يسمح النظام بادخال عمر البلاستيك اكثر من 3 سنوات ");
+  if (Outside(plastic_age, 0, 3)) ShowError("لا يسمح النظام بادخال عمر البلاستيك اكثر من 3 سنوات ");
 }
 
 void frmPlant::r_dist_LostFocus() {
   if (!Shown(r_dist)) return;
-  const double rows = Number(r_dist);
-  if (rows < 70.0 || rows > 90.0) ShowError("يسمح النظام بادخال المسافات بين الصفوف من 70 الى 90 ");
+  if (Outside(r_dist, 70, 90)) ShowError("يسمح النظام بادخال المسافات بين الصفوف من 70 الى 90 ");
 }
 
 void frmPlant::t_dist_LostFocus() {
   if (!Shown(t_dist)) return;
-  const double plants = Number(t_dist);
-  if (plants < 25.0 || plants > 50.0) {
+  if (Outside(t_dist, 25, 50)) {
     ShowError("يسمح النظام بادخال المسافات بين النباتات من 25 الى 50");
   }
 }
@@ -162,8 +159,7 @@ void frmPlant::rate_of_dripper_flow_LostFocus() {
     ShowError("أدخل معدل تصريف النقاط");
     return;
   }
-  const double flow = Number(rate_of_dripper_flow);
-  if (flow < 2.0 || flow > 10.0) ShowError("يسمح النظام بادخال معدل تصريف النقاط من 2 الى 10");
+  if (Outside(rate_of_dripper_flow, 2, 10)) ShowError("يسمح النظام بادخال معدل تصريف النقاط من 2 الى 10");
 }
 
 void frmPlant::user_suggested_interval_LostFocus() {

@@ -26,18 +26,13 @@ void frmPlant::Form_Load() {
   FarmSql = "delete * from select_table";
   AppDb->Execute(FarmSql);
 
-  Data2->SetRecordSource(" Select * from governorate_table where sid < " + std::string("0"));
-  Data2->Refresh();
+  Data2->Requery(" Select * from governorate_table where sid < 0");
   GovCombo->SetText("");
-  Data3->SetRecordSource(" Select * from directorate_table where did < " + std::string("0"));
-  Data3->Refresh();
+  Data3->Requery(" Select * from directorate_table where did < 0");
   DirCombo->SetText("");
-  Data4->SetRecordSource("Select * from farm_table where fid < " + std::string("0"));
-  Data4->Refresh();
-  Data5->SetRecordSource("Select * from farm_table where fid < " + std::string("0"));
-  Data5->Refresh();
-  Data27->SetRecordSource("Select * from soil_analysis_table where fid < " + std::string("0"));
-  Data27->Refresh();
+  Data4->Requery("Select * from farm_table where fid < 0");
+  Data5->Requery("Select * from farm_table where fid < 0");
+  Data27->Requery("Select * from soil_analysis_table where fid < 0");
   FrmCombo->SetText("");
 
   // The sector list's source keeps its designed record source: every sector.

@@ -117,8 +117,7 @@ void frmPlant::Save_Click() {
   ShowNotice("تم تخزين بيانات المزرعــــة ");
 
   try {
-    Data4->SetRecordSource(" Select * from farm_table where did = " + D);
-    Data4->Refresh();
+    Data4->Requery(" Select * from farm_table where did = " + D);
     Data4->Recordset()->FindFirst("fid = " + std::to_string(NewFid) + " and gid = " + G);
     Data5->Refresh();
   } catch (const db::DbError& error) {

@@ -9,17 +9,13 @@ namespace farmdb {
 
 void frmPlant::SecCombo_Click(short /*area*/) {
   CurSectorId = SecCombo->BoundText();
-  Data2->SetRecordSource(" Select * from governorate_table where sid = " +
+  Data2->Requery(" Select * from governorate_table where sid = " +
                          IdText(SecCombo->BoundText()));
-  Data2->Refresh();
   GovCombo->SetText("");
-  Data3->SetRecordSource(" Select * from directorate_table where did < " + std::string("0"));
-  Data3->Refresh();
+  Data3->Requery(" Select * from directorate_table where did < 0");
   DirCombo->SetText("");
-  Data4->SetRecordSource(" Select * from farm_table where fid < " + std::string("0"));
-  Data4->Refresh();
-  Data5->SetRecordSource("Select * from farm_table where fid < " + std::string("0"));
-  Data5->Refresh();
+  Data4->Requery(" Select * from farm_table where fid < 0");
+  Data5->Requery("Select * from farm_table where fid < 0");
   FrmCombo->SetText("");
   plantation_date->SetText("");
   area1->SetText("");
@@ -28,24 +24,20 @@ void frmPlant::SecCombo_Click(short /*area*/) {
 
 void frmPlant::GovCombo_Click(short /*area*/) {
   CurGovernorateId = GovCombo->BoundText();
-  Data3->SetRecordSource(" Select * from directorate_table where gid = " +
+  Data3->Requery(" Select * from directorate_table where gid = " +
                          IdText(GovCombo->BoundText()));
-  Data3->Refresh();
   DirCombo->SetText("");
   FrmCombo->SetText("");
   plantation_date->SetText("");
   area1->SetText("");
-  Data4->SetRecordSource(" Select * from farm_table where fid < " + std::string("0"));
-  Data5->SetRecordSource("Select * from farm_table where fid < " + std::string("0"));
-  Data4->Refresh();
-  Data5->Refresh();
+  Data4->Requery(" Select * from farm_table where fid < 0");
+  Data5->Requery("Select * from farm_table where fid < 0");
   CleanScr();
 }
 
 void frmPlant::DirCombo_Change() {
   CurDirectorateId = DirCombo->BoundText();
-  Data5->SetRecordSource("Select * from farm_table where did = " + IdText(DirCombo->BoundText()));
-  Data5->Refresh();
+  Data5->Requery("Select * from farm_table where did = " + IdText(DirCombo->BoundText()));
   CleanScr();
 }
 
@@ -61,14 +53,12 @@ void frmPlant::FrmCombo_Click(short /*area*/) {
     const std::string criterion = "fid = " + S + " and gid = " + key.G() + " and did = " + key.D();
     FarmSql = "Select * from farm_table where gid = " + key.G() + " and did = " + key.D() +
               " and fid = " + S;
-    Data4->SetRecordSource(FarmSql);
-    Data4->Refresh();
+    Data4->Requery(FarmSql);
     Data4->Recordset()->FindFirst(criterion);
 
     FarmSql = "Select * from soil_analysis_table where gid = " + key.G() + " and did = " +
               key.D() + " and fid = " + S;
-    Data27->SetRecordSource(FarmSql);
-    Data27->Refresh();
+    Data27->Requery(FarmSql);
     Data27->Recordset()->FindFirst(criterion);
   } else {
     ClearFarmBoxes();

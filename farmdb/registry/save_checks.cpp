@@ -12,11 +12,6 @@
 namespace farmdb::farm_save {
 namespace {
 
-bool Outside(const forms::TextBox* box, double lo, double hi) {
-  const double n = Number(box);
-  return n < lo || n > hi;
-}
-
 // The list's text equals the entry at the position of the other list (the empty text past
 // its end).
 bool IsEntry(const forms::ComboBox* list, const forms::ComboBox* of, int position) {

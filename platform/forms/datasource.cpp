@@ -13,6 +13,11 @@ void DataSource::SetDatabase(std::shared_ptr<db::Database> database) {
 
 void DataSource::SetRecordSource(const std::string& recordSource) { recordSource_ = recordSource; }
 
+void DataSource::Requery(const std::string& recordSource) {
+  SetRecordSource(recordSource);
+  Refresh();
+}
+
 void DataSource::Refresh() {
   if (!database_) throw db::DbError("The data source has no database.");
   auto fresh = database_->OpenRecordset(recordSource_);

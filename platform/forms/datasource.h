@@ -27,6 +27,8 @@ class DataSource : public QObject {
 
   // Opens the record source afresh and moves to its first row. A database error is raised.
   void Refresh();
+  // Points the source at another record source and refreshes it.
+  void Requery(const std::string& recordSource);
   // The open recordset; nullptr before the first Refresh.
   db::Recordset* Recordset() const { return recordset_.get(); }
 
