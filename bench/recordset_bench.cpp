@@ -113,11 +113,12 @@ void BM_StepThroughRows(benchmark::State& state) {
   sqlite3_close(raw);
   state.counters["ratio"] =
       std::chrono::duration<double>(layerTime) / std::chrono::duration<double>(rawTime);
-  state.counters["raw_ms"] = benchmark::Counter(
-      std::chrono::duration<double, std::milli>(rawTime).count(), benchmark::Counter::kAvgIterations);
-  state.counters["layer_ms"] = benchmark::Counter(
-      std::chrono::duration<double, std::milli>(layerTime).count(),
-      benchmark::Counter::kAvgIterations);
+  state.counters["raw_ms"] =
+      benchmark::Counter(std::chrono::duration<double, std::milli>(rawTime).count(),
+                         benchmark::Counter::kAvgIterations);
+  state.counters["layer_ms"] =
+      benchmark::Counter(std::chrono::duration<double, std::milli>(layerTime).count(),
+                         benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StepThroughRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -14,8 +14,8 @@ enum class FolderResult { found, too_long, unknown };
 // file itself; a bare name, a symbolic link or a path naming another file
 // gives way to the program's real location. The path, with its terminating
 // zero, must fit the buffer.
-FolderResult find_program_folder(const char *argv0, PathBuffer &folder);
+FolderResult find_program_folder(const char* argv0, PathBuffer& folder);
 
 // Appends "/zvserver.ql" to the folder; false, leaving it as it was, when
 // the result and its terminating zero would not fit the buffer.
-bool append_server_file(PathBuffer &folder);
+bool append_server_file(PathBuffer& folder);

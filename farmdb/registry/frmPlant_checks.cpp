@@ -159,7 +159,8 @@ void frmPlant::rate_of_dripper_flow_LostFocus() {
     ShowError("أدخل معدل تصريف النقاط");
     return;
   }
-  if (Outside(rate_of_dripper_flow, 2, 10)) ShowError("يسمح النظام بادخال معدل تصريف النقاط من 2 الى 10");
+  if (Outside(rate_of_dripper_flow, 2, 10))
+    ShowError("يسمح النظام بادخال معدل تصريف النقاط من 2 الى 10");
 }
 
 void frmPlant::user_suggested_interval_LostFocus() {

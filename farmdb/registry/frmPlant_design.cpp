@@ -80,8 +80,8 @@ void frmPlant::BuildHeading() {
   Frame1->setObjectName("Frame1");
   Frame1->setGeometry(TwipsRect(120, 540, 7710, 960));
 
-  auto frameButton = [&](QWidget* parent, const char* name, const char* caption, int left,
-                         int top, int width, int height) {
+  auto frameButton = [&](QWidget* parent, const char* name, const char* caption, int left, int top,
+                         int width, int height) {
     auto* button = new forms::CommandButton(parent);
     button->setObjectName(name);
     button->SetCaption(caption);
@@ -204,8 +204,8 @@ void frmPlant::BuildFarmBoxes() {
   equipment = MakeList(this, "equipment", kRight, 7, {"نظام تدفئة", "نظام تبريد", "لا يوجد"});
   Label22 = MakeLabel(this, "Label22", "المعدات", kRight, 7, equipment);
   plastic_age = MakeBox<TextBox>(this, "plastic_age", kRight, 8);
-  Label23 = MakeLabel(this, "Label23", "عمر البلاستيك                 (سنة  )", kRight, 8,
-                      plastic_age);
+  Label23 =
+      MakeLabel(this, "Label23", "عمر البلاستيك                 (سنة  )", kRight, 8, plastic_age);
   tunnel_painting = MakeList(this, "tunnel_painting", kRight, 9, {"نعم", "لا"});
   Label28 = MakeLabel(this, "Label28", "طلاء البلاستيك", kRight, 9, tunnel_painting);
   mulch_used1 = MakeList(this, "mulch_used1", kRight, 10, {"نعم", "لا"});
@@ -229,14 +229,40 @@ void frmPlant::BuildFarmBoxes() {
   Label10 = MakeLabel(this, "Label10", "عدد النباتات", kLeft, 2, nt);
   Label32 = MakeUnit(this, "Label32", kLeft, 2);
   Label32->setVisible(false);
-  variety_name = MakeList(
-      this, "variety_name", kLeft, 3,
-      {"الوادى",      "جى سى779",  "أليكس61",   "أسترن ب",  "بيتو86",     "بيتو بيرد",
-       "بريجاد",      "س ل 150",   "كاسل روك",  "دورا",     "اكسترا ايمار ميند", "فاكولتا38",
-       "فلوريدا",     "جى سى12",   "هاجين6130", "جاكال",    "مادير",      "مارمند",
-       "نيم1400",     "نيماروك",   "سارا",      "سوبر أسترن ب", "سوبر مارمند", "تايفون",
-       "تى واى",      "فى اف ان8", "فينا",      "لامك",     "تركواز",     "كومات",
-       "نومى",        "كرستينا",   "أخرى"});
+  variety_name = MakeList(this, "variety_name", kLeft, 3,
+                          {"الوادى",
+                           "جى سى779",
+                           "أليكس61",
+                           "أسترن ب",
+                           "بيتو86",
+                           "بيتو بيرد",
+                           "بريجاد",
+                           "س ل 150",
+                           "كاسل روك",
+                           "دورا",
+                           "اكسترا ايمار ميند",
+                           "فاكولتا38",
+                           "فلوريدا",
+                           "جى سى12",
+                           "هاجين6130",
+                           "جاكال",
+                           "مادير",
+                           "مارمند",
+                           "نيم1400",
+                           "نيماروك",
+                           "سارا",
+                           "سوبر أسترن ب",
+                           "سوبر مارمند",
+                           "تايفون",
+                           "تى واى",
+                           "فى اف ان8",
+                           "فينا",
+                           "لامك",
+                           "تركواز",
+                           "كومات",
+                           "نومى",
+                           "كرستينا",
+                           "أخرى"});
   Label6 = MakeLabel(this, "Label6", "اسم الصنف", kLeft, 3, variety_name);
   t_dist = MakeBox<TextBox>(this, "t_dist", kLeft, 4);
   Label9 = MakeLabel(this, "Label9", "المسافة بين النباتات (سم)        ", kLeft, 4, t_dist);
@@ -248,15 +274,14 @@ void frmPlant::BuildFarmBoxes() {
   Label12 = MakeLabel(this, "Label12", "عدد النقاطات ", kLeft, 7, number_of_dripper);
   Label33 = MakeUnit(this, "Label33", kLeft, 7);
   rate_of_dripper_flow = MakeBox<TextBox>(this, "rate_of_dripper_flow", kLeft, 8);
-  Label24 = MakeLabel(this, "Label24", "معدل تصريف النقاط (لتر/ساعة)ه", kLeft, 8,
-                      rate_of_dripper_flow);
+  Label24 =
+      MakeLabel(this, "Label24", "معدل تصريف النقاط (لتر/ساعة)ه", kLeft, 8, rate_of_dripper_flow);
   control_of_dripper = MakeList(this, "control_of_dripper", kLeft, 9, {"نعم", "لا"});
   Label25 = MakeLabel(this, "Label25", "السيطرة على النقاط", kLeft, 9, control_of_dripper);
   control_of_water = MakeList(this, "control_of_water", kLeft, 10, {"نعم", "لا"});
   Label17 = MakeLabel(this, "Label17", "السيطرة على المياه", kLeft, 10, control_of_water);
   user_suggested_interval = MakeBox<TextBox>(this, "user_suggested_interval", kLeft, 11);
-  Label29 = MakeLabel(this, "Label29", "مناوبات الرى بالأيام", kLeft, 11,
-                      user_suggested_interval);
+  Label29 = MakeLabel(this, "Label29", "مناوبات الرى بالأيام", kLeft, 11, user_suggested_interval);
   previous_crop = MakeList(this, "previous_crop", kLeft, 12, {"بقولية", "نجيلية", "أخرى"});
   Label19 = MakeLabel(this, "Label19", "المحصول السابق", kLeft, 12, previous_crop);
   phosphor_fertilizer_name = MakeList(this, "phosphor_fertilizer_name", kLeft, 13,

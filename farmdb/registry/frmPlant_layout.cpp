@@ -121,8 +121,8 @@ void frmPlant::LoadedFarmLayout() {
 }
 
 void frmPlant::FullLayout(bool withOptionalBoxes) {
-  Show({nt, t_dist, r_dist, plantation_date, type1, area1, equipment, plastic_age,
-        tunnel_painting, Label10, Label9, Label11, Label6, Label14, Label12, Label33},
+  Show({nt, t_dist, r_dist, plantation_date, type1, area1, equipment, plastic_age, tunnel_painting,
+        Label10, Label9, Label11, Label6, Label14, Label12, Label33},
        true);
   if (withOptionalBoxes) {
     Show({Label22, Label23, Label28}, true);

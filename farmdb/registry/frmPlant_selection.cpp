@@ -9,8 +9,7 @@ namespace farmdb {
 
 void frmPlant::SecCombo_Click(short /*area*/) {
   CurSectorId = SecCombo->BoundText();
-  Data2->Requery(" Select * from governorate_table where sid = " +
-                         IdText(SecCombo->BoundText()));
+  Data2->Requery(" Select * from governorate_table where sid = " + IdText(SecCombo->BoundText()));
   GovCombo->SetText("");
   Data3->Requery(" Select * from directorate_table where did < 0");
   DirCombo->SetText("");
@@ -24,8 +23,7 @@ void frmPlant::SecCombo_Click(short /*area*/) {
 
 void frmPlant::GovCombo_Click(short /*area*/) {
   CurGovernorateId = GovCombo->BoundText();
-  Data3->Requery(" Select * from directorate_table where gid = " +
-                         IdText(GovCombo->BoundText()));
+  Data3->Requery(" Select * from directorate_table where gid = " + IdText(GovCombo->BoundText()));
   DirCombo->SetText("");
   FrmCombo->SetText("");
   plantation_date->SetText("");
@@ -56,8 +54,8 @@ void frmPlant::FrmCombo_Click(short /*area*/) {
     Data4->Requery(FarmSql);
     Data4->Recordset()->FindFirst(criterion);
 
-    FarmSql = "Select * from soil_analysis_table where gid = " + key.G() + " and did = " +
-              key.D() + " and fid = " + S;
+    FarmSql = "Select * from soil_analysis_table where gid = " + key.G() + " and did = " + key.D() +
+              " and fid = " + S;
     Data27->Requery(FarmSql);
     Data27->Recordset()->FindFirst(criterion);
   } else {

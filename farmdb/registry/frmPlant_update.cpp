@@ -23,9 +23,9 @@ constexpr const char* kUpdateFailed = "تعذر تعديل بيانات المز
 
 // The checks before the farm's row is opened.
 constexpr Check kBeforeEdit[] = {
-    Check::SectorName,  Check::GovernorateName,   Check::DirectorateName,
-    Check::FarmName,    Check::DatePresent,       Check::DateValid,
-    Check::AreaPresent, Check::PlantSpacingRange, Check::RowSpacingRange,
+    Check::SectorName,    Check::GovernorateName,   Check::DirectorateName,
+    Check::FarmName,      Check::DatePresent,       Check::DateValid,
+    Check::AreaPresent,   Check::PlantSpacingRange, Check::RowSpacingRange,
     Check::IntervalLimit,
 };
 
@@ -118,8 +118,8 @@ void frmPlant::Update_Click() {
                     WholeNumberText(plants.hi)};
     }
 
-    RequireThat(!(Shown(number_of_dripper) && !Shown(t_dist) &&
-                  type1->Text() == kGreenhouse && Shown(nt) && nt->Text().empty()),
+    RequireThat(!(Shown(number_of_dripper) && !Shown(t_dist) && type1->Text() == kGreenhouse &&
+                  Shown(nt) && nt->Text().empty()),
                 "ادخل عدد النباتات اولا ");
     if (farm_save::DrippersDeclined(*this)) {
       FarmRs->Close();

@@ -71,7 +71,6 @@ std::optional<Bounds> DrippersRange(const frmPlant& f) {
 
 }  // namespace
 
-
 bool OneOfFirst(const forms::ComboBox* list, int count) {
   const std::string text = list->Text();
   for (int i = 0; i < count; ++i) {
@@ -120,8 +119,7 @@ Refusal Run(frmPlant& f, Check check) {
     case Check::WaterSource:
       return When(!OneOfFirst(f.water_source, 3), "اختار مصدر المياه من داخل القائمة");
     case Check::ManureKind:
-      return When(!OneOfFirst(f.organic_manure_name, 5),
-                  "اختار نوع السماد العضوى من داخل القائمة");
+      return When(!OneOfFirst(f.organic_manure_name, 5), "اختار نوع السماد العضوى من داخل القائمة");
     case Check::ManureQtyPresent:
       return When(Empty(f.organic_manure_qty), "ادخل كمية السماد العضوى ");
     case Check::ManureLimit:
@@ -133,9 +131,9 @@ Refusal Run(frmPlant& f, Check check) {
     case Check::PlantsPresent:
       return When(f.Shown(f.nt) && Empty(f.nt), "أدخل عدد النباتات");
     case Check::Variety:
-      return When(f.variety_name->Text().empty() ||
-                      !f.InList(f.variety_name->Text(), "variety_name"),
-                  "اختار اسم الصنف من داخل القائمة");
+      return When(
+          f.variety_name->Text().empty() || !f.InList(f.variety_name->Text(), "variety_name"),
+          "اختار اسم الصنف من داخل القائمة");
     case Check::PlantSpacingPresent:
       return When(f.Shown(f.t_dist) && Empty(f.t_dist), "ادخل المسافه بين النباتات");
     case Check::PlantSpacingRange:
@@ -149,8 +147,7 @@ Refusal Run(frmPlant& f, Check check) {
     case Check::IrrigationMethod:
       return When(!OneOfFirst(f.irrigation_method, 2), "اختار نظام الرى من داخل القائمة");
     case Check::DrippersPresent:
-      return When(f.Shown(f.number_of_dripper) && Empty(f.number_of_dripper),
-                  "أدخل عدد النقاطات");
+      return When(f.Shown(f.number_of_dripper) && Empty(f.number_of_dripper), "أدخل عدد النقاطات");
     case Check::DripperFlowPresent:
       return When(f.Shown(f.rate_of_dripper_flow) && Empty(f.rate_of_dripper_flow),
                   "أدخل معدل تصريف النقاط");
@@ -165,13 +162,13 @@ Refusal Run(frmPlant& f, Check check) {
                       !OneOfFirst(f.control_of_water, 2),
                   "اختار السيطره على المياه من داخل القائمة");
     case Check::IntervalPresent:
-      return When(IsEntry(f.control_of_water, f.control_of_water, 1) &&
-                      Empty(f.user_suggested_interval),
-                  "ادخل مناوبات الرى ");
+      return When(
+          IsEntry(f.control_of_water, f.control_of_water, 1) && Empty(f.user_suggested_interval),
+          "ادخل مناوبات الرى ");
     case Check::FloodingInGreenhouse:
-      return When(IsEntry(f.type1, f.type1, 1) &&
-                      IsEntry(f.irrigation_method, f.irrigation_method, 1),
-                  "لا يوجد رى بالغمر فى الصوب");
+      return When(
+          IsEntry(f.type1, f.type1, 1) && IsEntry(f.irrigation_method, f.irrigation_method, 1),
+          "لا يوجد رى بالغمر فى الصوب");
     case Check::IntervalLimit:
       return IntervalLimit(f);
     case Check::PreviousCrop:

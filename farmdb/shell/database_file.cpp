@@ -1,8 +1,8 @@
 #include "farmdb/shell/database_file.h"
 
+#include <unistd.h>
 #include <filesystem>
 #include <system_error>
-#include <unistd.h>
 
 namespace farmdb {
 

@@ -19,8 +19,7 @@ int main(int argc, char** argv) {
     forms::MsgBox(error.what(), forms::MsgButtons::Ok, forms::MsgIcon::Critical, "خــــطـــــأ");
     return 2;
   } catch (const db::DbError& error) {
-    const std::string message =
-        farmdb::OpenFailureMessage(farmdb::kDatabaseFile, error.what());
+    const std::string message = farmdb::OpenFailureMessage(farmdb::kDatabaseFile, error.what());
     std::cerr << message << '\n';
     forms::MsgBox(message, forms::MsgButtons::Ok, forms::MsgIcon::Critical, "خــــطـــــأ");
     return 2;

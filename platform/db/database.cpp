@@ -42,8 +42,8 @@ std::shared_ptr<Database> Database::Open(const std::string& path) {
   long tables = 0;
   {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(h, "SELECT count(*) FROM sqlite_master WHERE type = 'table'", -1,
-                           &st, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(h, "SELECT count(*) FROM sqlite_master WHERE type = 'table'", -1, &st,
+                           nullptr) != SQLITE_OK) {
       OpenFailed(h, path, sqlite3_errmsg(h));
     }
     const int step = sqlite3_step(st);

@@ -13,9 +13,7 @@ namespace db::detail {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool IsIdentStart(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
+bool IsIdentStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 bool IsIdentChar(char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -227,9 +225,9 @@ std::string QuoteIdentifier(std::string_view name) {
 }
 
 void RegisterJetFunctions(sqlite3* h) {
-  const int rc = sqlite3_create_function_v2(
-      h, "DateValue", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
-      &DateValueFunction, nullptr, nullptr, nullptr);
+  const int rc = sqlite3_create_function_v2(h, "DateValue", 1,
+                                            SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                            nullptr, &DateValueFunction, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) Fail(h, "cannot register DateValue");
 }
 

@@ -91,10 +91,14 @@ void RowStore::Replace(std::size_t row, const std::vector<Value>& values) {
 Value RowStore::Get(std::size_t row, std::size_t col) const {
   const Cell& cell = At(row * width_ + col);
   switch (cell.type) {
-    case Type::Integer: return Value(cell.integer);
-    case Type::Real: return Value(cell.real);
-    case Type::Text: return Value(std::string(TextOf(cell), cell.length));
-    case Type::Null: break;
+    case Type::Integer:
+      return Value(cell.integer);
+    case Type::Real:
+      return Value(cell.real);
+    case Type::Text:
+      return Value(std::string(TextOf(cell), cell.length));
+    case Type::Null:
+      break;
   }
   return Value();
 }
@@ -109,12 +113,14 @@ std::vector<Value> RowStore::Row(std::size_t row) const {
 int RowStore::Bind(sqlite3_stmt* st, int index, std::size_t row, std::size_t col) const {
   const Cell& cell = At(row * width_ + col);
   switch (cell.type) {
-    case Type::Integer: return sqlite3_bind_int64(st, index, cell.integer);
-    case Type::Real: return sqlite3_bind_double(st, index, cell.real);
+    case Type::Integer:
+      return sqlite3_bind_int64(st, index, cell.integer);
+    case Type::Real:
+      return sqlite3_bind_double(st, index, cell.real);
     case Type::Text:
-      return sqlite3_bind_text64(st, index, TextOf(cell), cell.length,
-                                 SQLITE_STATIC, SQLITE_UTF8);
-    case Type::Null: break;
+      return sqlite3_bind_text64(st, index, TextOf(cell), cell.length, SQLITE_STATIC, SQLITE_UTF8);
+    case Type::Null:
+      break;
   }
   return sqlite3_bind_null(st, index);
 }

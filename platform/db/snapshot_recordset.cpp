@@ -134,8 +134,7 @@ Value SnapshotRecordset::Field(std::string_view name) const {
 
 // Finds -------------------------------------------------------------------------------------
 
-bool SnapshotRecordset::Find(std::string_view criterion, std::ptrdiff_t from,
-                             std::ptrdiff_t step) {
+bool SnapshotRecordset::Find(std::string_view criterion, std::ptrdiff_t from, std::ptrdiff_t step) {
   CheckOpen();
   Abandon();
   // The criterion is read by the engine over each row of the snapshot: the values of the

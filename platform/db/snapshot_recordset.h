@@ -73,8 +73,8 @@ class SnapshotRecordset final : public Recordset {
   std::vector<ColumnKind> kinds_;
   std::size_t width_ = 0;
   RowStore store_;
-  std::vector<std::int64_t> rowids_;   // one per row; 0 where the rows have no rowid
-  std::ptrdiff_t pos_ = 0;             // -1 before the first row, Rows() after the last
+  std::vector<std::int64_t> rowids_;  // one per row; 0 where the rows have no rowid
+  std::ptrdiff_t pos_ = 0;            // -1 before the first row, Rows() after the last
   bool noMatch_ = false;
   bool closed_ = false;
 

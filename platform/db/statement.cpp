@@ -71,8 +71,7 @@ void Statement::Bind(int index, const Value& v) {
   } else {
     // Texts as they are; dates as "yyyy/mm/dd", the form a date takes in a text column.
     const std::string text = v.text() != nullptr ? *v.text() : v.AsText();
-    rc = sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT,
-                             SQLITE_UTF8);
+    rc = sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
   }
   if (rc != SQLITE_OK) Fail(h_, "cannot pass a parameter");
 }

@@ -9,11 +9,16 @@ namespace db {
 
 Value::Kind Value::kind() const {
   switch (v_.index()) {
-    case 1: return Kind::Integer;
-    case 2: return Kind::Real;
-    case 3: return Kind::Text;
-    case 4: return Kind::Date;
-    default: return Kind::Null;
+    case 1:
+      return Kind::Integer;
+    case 2:
+      return Kind::Real;
+    case 3:
+      return Kind::Text;
+    case 4:
+      return Kind::Date;
+    default:
+      return Kind::Null;
   }
 }
 

@@ -11,7 +11,8 @@ bool FocusLeftWithinProgram(const QFocusEvent* event) {
     case Qt::ActiveWindowFocusReason:
       // Another window of ours took the focus (a modal dialog); when the program as a
       // whole was left there is no active window of ours.
-      return QApplication::activeWindow() != nullptr || QApplication::activeModalWidget() != nullptr;
+      return QApplication::activeWindow() != nullptr ||
+             QApplication::activeModalWidget() != nullptr;
     default:
       return true;
   }

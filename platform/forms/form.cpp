@@ -13,8 +13,8 @@ Form::Form(QWidget* parent) : QDialog(parent) {
 }
 
 void Form::SetBorder(Border border, bool minButton, bool maxButton) {
-  Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint;
+  Qt::WindowFlags flags =
+      Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (minButton) flags |= Qt::WindowMinimizeButtonHint;
   if (maxButton) flags |= Qt::WindowMaximizeButtonHint;
   if (border == Border::FixedSingle) flags |= Qt::MSWindowsFixedSizeDialogHint;

@@ -1,10 +1,10 @@
 #include "platform/runtime/text.h"
 
+#include <locale.h>
+#include <stdlib.h>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
-#include <locale.h>
-#include <stdlib.h>
 #include <string>
 
 #include "platform/runtime/chars.h"

@@ -34,12 +34,18 @@ ShownDialog ReadDialog(QWidget* dialog) {
   if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
     shown.text = box->text().toStdString();
     switch (box->icon()) {
-      case QMessageBox::Critical: shown.picture = "error"; break;
-      case QMessageBox::Information: shown.picture = "information"; break;
-      default: break;
+      case QMessageBox::Critical:
+        shown.picture = "error";
+        break;
+      case QMessageBox::Information:
+        shown.picture = "information";
+        break;
+      default:
+        break;
     }
   } else {
-    if (auto* label = dialog->findChild<QLabel*>("txtMsg")) shown.text = label->text().toStdString();
+    if (auto* label = dialog->findChild<QLabel*>("txtMsg"))
+      shown.text = label->text().toStdString();
     auto* e = dialog->findChild<QWidget*>("PicE");
     auto* i = dialog->findChild<QWidget*>("PicI");
     const bool error = e && e->isVisibleTo(dialog);

@@ -1,11 +1,11 @@
 #include "tests/support_gui/start_form.h"
 
+#include <unistd.h>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
-#include <unistd.h>
 
 #include "farmdb/shell/Module1.h"
 #include "platform/db/database.h"

@@ -15,12 +15,12 @@ TEST(FarmRulesTest, PlantsBoundsAreCutDownToTensTowardsMinusInfinity) {
     double area, lo, hi;
   };
   const Row rows[] = {
-      {540, 1000, 1700},    // exact multiples stay
-      {100, 180, 310},      // 185.2 and 314.8 cut down
-      {1000, 1850, 3140},   // 1851.9 and 3148.1
-      {3, 0, 0},            // 5.6 and 9.4: too small a farm
+      {540, 1000, 1700},   // exact multiples stay
+      {100, 180, 310},     // 185.2 and 314.8 cut down
+      {1000, 1850, 3140},  // 1851.9 and 3148.1
+      {3, 0, 0},           // 5.6 and 9.4: too small a farm
       {20000, 37030, 62960},
-      {-100, -190, -320},   // -185.2 and -314.8 go down, not towards 0
+      {-100, -190, -320},  // -185.2 and -314.8 go down, not towards 0
   };
   for (const Row& r : rows) {
     const Bounds b = farmdb::PlantsBounds(r.area);
@@ -69,8 +69,8 @@ TEST(FarmRulesTest, WholeNumberTextIsTheFloorWrittenInFull) {
   EXPECT_EQ(farmdb::WholeNumberText(50.5), "50");
   EXPECT_EQ(farmdb::WholeNumberText(-3.5), "-4");
   EXPECT_EQ(farmdb::WholeNumberText(-0.0), "0");
-  EXPECT_EQ(farmdb::WholeNumberText(62960), "62960");      // beyond 16 bits
-  EXPECT_EQ(farmdb::WholeNumberText(5e9), "5000000000");   // beyond 32 bits
+  EXPECT_EQ(farmdb::WholeNumberText(62960), "62960");     // beyond 16 bits
+  EXPECT_EQ(farmdb::WholeNumberText(5e9), "5000000000");  // beyond 32 bits
   EXPECT_EQ(farmdb::WholeNumberText(1e20), "100000000000000000000");
 }
 

@@ -26,9 +26,9 @@ TEST_F(LayoutTest, GreenhouseOffersDripOnlyAndKeepsTheHiddenSpacings) {
   Pick(form_->type1, "صوب");
   EXPECT_EQ(IrrigationEntries(), std::vector<std::string>{"تنقيط"});
   EXPECT_EQ(form_->irrigation_method->Text(), "");
-  for (QWidget* w : std::initializer_list<QWidget*>{form_->equipment, form_->plastic_age,
-                                                    form_->tunnel_painting, form_->nt,
-                                                    form_->Label32}) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{form_->equipment, form_->plastic_age, form_->tunnel_painting,
+                                       form_->nt, form_->Label32}) {
     EXPECT_TRUE(Shown(w)) << w->objectName().toStdString();
   }
   EXPECT_FALSE(Shown(form_->t_dist));

@@ -33,16 +33,26 @@ class SelectionTest : public StartFormTest {
  protected:
   std::vector<forms::TextBox*> TextBoxes() {
     auto* f = form_.get();
-    return {f->plantation_date, f->area1, f->nt, f->r_dist, f->t_dist, f->number_of_dripper,
-            f->organic_manure_qty, f->plastic_age, f->rate_of_dripper_flow,
+    return {f->plantation_date,
+            f->area1,
+            f->nt,
+            f->r_dist,
+            f->t_dist,
+            f->number_of_dripper,
+            f->organic_manure_qty,
+            f->plastic_age,
+            f->rate_of_dripper_flow,
             f->user_suggested_interval};
   }
   std::vector<forms::ComboBox*> Lists() {
     auto* f = form_.get();
-    return {f->irrigation_method, f->type1, f->drainage_system, f->water_source,
-            f->variety_name, f->control_of_water, f->previous_crop,
-            f->phosphor_fertilizer_name, f->organic_manure_name, f->mulch_used1,
-            f->tunnel_painting, f->agriculture_method, f->control_of_dripper, f->equipment};
+    return {f->irrigation_method,   f->type1,
+            f->drainage_system,     f->water_source,
+            f->variety_name,        f->control_of_water,
+            f->previous_crop,       f->phosphor_fertilizer_name,
+            f->organic_manure_name, f->mulch_used1,
+            f->tunnel_painting,     f->agriculture_method,
+            f->control_of_dripper,  f->equipment};
   }
   bool AllFarmBoxesEmpty() {
     for (auto* b : TextBoxes()) {
@@ -139,10 +149,9 @@ TEST_F(SelectionTest, NewRecordClearsTheSelectionTextsAndOffersBothIrrigationMet
   Settle();
   EXPECT_EQ(form_->irrigation_method->List(0), "تنقيط");
   EXPECT_EQ(form_->irrigation_method->List(1), "غمر");
-  for (QComboBox* list : {static_cast<QComboBox*>(form_->SecCombo),
-                          static_cast<QComboBox*>(form_->GovCombo),
-                          static_cast<QComboBox*>(form_->DirCombo),
-                          static_cast<QComboBox*>(form_->FrmCombo)}) {
+  for (QComboBox* list :
+       {static_cast<QComboBox*>(form_->SecCombo), static_cast<QComboBox*>(form_->GovCombo),
+        static_cast<QComboBox*>(form_->DirCombo), static_cast<QComboBox*>(form_->FrmCombo)}) {
     EXPECT_EQ(list->currentText().toStdString(), "");
   }
   EXPECT_EQ(form_->SecCombo->count(), 2) << "the lists keep their rows";

@@ -68,10 +68,10 @@ TEST_F(UpdateTest, TheDuplicateTestCountsOtherFarmsOfTheSameSectorAndPlaceOnly) 
     const char* name;
     const char* text;
   } cases[] = {
-      {kGreenhouseFarm, kUpdated},                       // its own name
-      {kFieldFarm, "اسم المزرعة موجود من قبل"},          // another farm of the place
-      {"مزرعة غريبة", kUpdated},                         // same directorate id, other governorate
-      {"قطاع آخر", kUpdated},                            // same place, other sector
+      {kGreenhouseFarm, kUpdated},               // its own name
+      {kFieldFarm, "اسم المزرعة موجود من قبل"},  // another farm of the place
+      {"مزرعة غريبة", kUpdated},                 // same directorate id, other governorate
+      {"قطاع آخر", kUpdated},                    // same place, other sector
       {" o'farm ", kUpdated},
   };
   for (const auto& c : cases) {
@@ -100,7 +100,8 @@ TEST_F(UpdateTest, AFarmTheListsDoNotHoldIsNotFound) {
 // A refusal, early or late: the text, and the stored row exactly as it was.
 class UpdateRefusalTest : public UpdateTest {
  protected:
-  void Expect(const std::string& farm, const char* where, const std::vector<farmtest::BrokenField>& cases) {
+  void Expect(const std::string& farm, const char* where,
+              const std::vector<farmtest::BrokenField>& cases) {
     Choose(farm);
     const auto stored = StoredRow(where);
     const auto texts = Texts();
@@ -139,44 +140,49 @@ class UpdateRefusalTest : public UpdateTest {
 
 TEST_F(UpdateRefusalTest, GreenhouseRefusalsLeaveTheStoredRow) {
   using F = fd::frmPlant*;
-  Expect(kGreenhouseFarm, kFarm1, {
-      {"no irrigation", [](F f) { f->irrigation_method->SetText(""); },
-       "اختار نظام الرى من داخل القائمة"},
-      {"no type", [](F f) { f->type1->SetText(""); }, "اختار نوع المزرعة من داخل القائمة"},
-      {"no variety", [](F f) { f->variety_name->SetText(""); },
-       "اختار اسم الصنف من داخل القائمة"},
-      {"no previous crop", [](F f) { f->previous_crop->SetText(""); }, "أدخل المحصول السابق"},
-      {"no manure quantity", [](F f) { f->organic_manure_qty->SetText(""); },
-       "ادخل كمية السماد العضوى"},
-      {"540 m2, no plants", [](F f) { f->nt->SetText(""); },
-       "يسمح النظام بادخال عدد النباتات من1000الى 1700"},
-      {"4 m2, no plants", [](F f) {
-         f->area1->SetText("4");
-         f->organic_manure_qty->SetText("0");
-         f->nt->SetText("");
-       },
-       "ادخل عدد النباتات اولا "},
-      {"plastic age 4", [](F f) { f->plastic_age->SetText("4"); },
-       "لا يسمح النظام بادخال عمر البلاستيك اكثر من 3 سنوات "},
-      {"plastic age not a number", [](F f) { f->plastic_age->SetText("2x"); },
-       "ادخل عمر البلاستيك الصحيح"},
-  });
+  Expect(
+      kGreenhouseFarm, kFarm1,
+      {
+          {"no irrigation", [](F f) { f->irrigation_method->SetText(""); },
+           "اختار نظام الرى من داخل القائمة"},
+          {"no type", [](F f) { f->type1->SetText(""); }, "اختار نوع المزرعة من داخل القائمة"},
+          {"no variety", [](F f) { f->variety_name->SetText(""); },
+           "اختار اسم الصنف من داخل القائمة"},
+          {"no previous crop", [](F f) { f->previous_crop->SetText(""); }, "أدخل المحصول السابق"},
+          {"no manure quantity", [](F f) { f->organic_manure_qty->SetText(""); },
+           "ادخل كمية السماد العضوى"},
+          {"540 m2, no plants", [](F f) { f->nt->SetText(""); },
+           "يسمح النظام بادخال عدد النباتات من1000الى 1700"},
+          {"4 m2, no plants",
+           [](F f) {
+             f->area1->SetText("4");
+             f->organic_manure_qty->SetText("0");
+             f->nt->SetText("");
+           },
+           "ادخل عدد النباتات اولا "},
+          {"plastic age 4", [](F f) { f->plastic_age->SetText("4"); },
+           "لا يسمح النظام بادخال عمر البلاستيك اكثر من 3 سنوات "},
+          {"plastic age not a number", [](F f) { f->plastic_age->SetText("2x"); },
+           "ادخل عمر البلاستيك الصحيح"},
+      });
 }
 
 TEST_F(UpdateRefusalTest, OpenFieldRefusalsLeaveTheStoredRow) {
   using F = fd::frmPlant*;
-  Expect(kFieldFarm, kFarm2, {
-      {"no plant spacing: the range text", [](F f) { f->t_dist->SetText(""); },
-       "يسمح النظام بادخال المسافات بين النباتات من 25 الى 50"},
-      {"another farm's name", [](F f) { f->FrmCombo->SetText(kGreenhouseFarm); },
-       "اسم المزرعة موجود من قبل"},
-      {"interval of letters", [](F f) { f->user_suggested_interval->SetText("ثمانية"); },
-       "ادخل مناوبات الرى بالغمر"},
-      {"acid with flooding", [](F f) { f->phosphor_fertilizer_name->SetText("حمض فوسفوريك"); },
-       "لا يجوز استخدام حمض الفوسفوريك مع الرى بالغمر"},
-      {"other manure 34", [](F f) { f->organic_manure_qty->SetText("34"); },
-       "لا يسمح النظام بادخال كمية السماد العضوى اكثر من  33.6"},
-  });
+  Expect(
+      kFieldFarm, kFarm2,
+      {
+          {"no plant spacing: the range text", [](F f) { f->t_dist->SetText(""); },
+           "يسمح النظام بادخال المسافات بين النباتات من 25 الى 50"},
+          {"another farm's name", [](F f) { f->FrmCombo->SetText(kGreenhouseFarm); },
+           "اسم المزرعة موجود من قبل"},
+          {"interval of letters", [](F f) { f->user_suggested_interval->SetText("ثمانية"); },
+           "ادخل مناوبات الرى بالغمر"},
+          {"acid with flooding", [](F f) { f->phosphor_fertilizer_name->SetText("حمض فوسفوريك"); },
+           "لا يجوز استخدام حمض الفوسفوريك مع الرى بالغمر"},
+          {"other manure 34", [](F f) { f->organic_manure_qty->SetText("34"); },
+           "لا يسمح النظام بادخال كمية السماد العضوى اكثر من  33.6"},
+      });
 }
 
 TEST_F(UpdateTest, TheDrippersQuestionAnsweredNoLeavesTheRowAndTheFocusInTheBox) {
@@ -188,8 +194,9 @@ TEST_F(UpdateTest, TheDrippersQuestionAnsweredNoLeavesTheRowAndTheFocusInTheBox)
   dialogs_.Clear();
   dialogs_.Queue(Answer::No);
   ClickUpdate();
-  EXPECT_EQ(dialogs_.Texts(), std::vector<std::string>{
-                                  "يسمح النظام بادخال عدد النقاطات من 600الى 2400هل تريد الاستمرار ?ه"});
+  EXPECT_EQ(dialogs_.Texts(),
+            std::vector<std::string>{
+                "يسمح النظام بادخال عدد النقاطات من 600الى 2400هل تريد الاستمرار ?ه"});
   EXPECT_EQ(StoredRow(kFarm1), stored);
   EXPECT_EQ(form_->focusWidget(), form_->number_of_dripper);
 }
@@ -240,8 +247,9 @@ TEST_F(UpdateTest, WaterControlYesKeepsTheStoredIntervalAndAnyPhosphateTextIsSto
 }
 
 TEST_F(UpdateTest, ADatabaseThatRefusesTheEditGetsAClearMessageAndTheRowStays) {
-  Exec("CREATE TRIGGER refuse_edit BEFORE UPDATE ON farm_table "
-       "BEGIN SELECT RAISE(ABORT, 'farm edits refused'); END");
+  Exec(
+      "CREATE TRIGGER refuse_edit BEFORE UPDATE ON farm_table "
+      "BEGIN SELECT RAISE(ABORT, 'farm edits refused'); END");
   Choose(kGreenhouseFarm);
   const auto stored = StoredRow(kFarm1);
   form_->FrmCombo->SetText("اسم جديد");

@@ -61,8 +61,7 @@ TEST_F(ConversionTest, AssignedValuesAreStoredAsTheColumnDemands) {
     rs->SetField(c.column, c.assigned);
     rs->Update();
     const std::string where = " from farm_table where fid = 9";
-    EXPECT_EQ(Scalar(std::string("select typeof(") + c.column + ")" + where),
-              Value(c.storedType));
+    EXPECT_EQ(Scalar(std::string("select typeof(") + c.column + ")" + where), Value(c.storedType));
     EXPECT_EQ(Scalar(std::string("select ") + c.column + where), c.readBack);
 
     // An edit converts the same way and the recordset shows the stored value.

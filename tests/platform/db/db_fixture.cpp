@@ -35,8 +35,9 @@ void DbTest::AddFarmRows() {
   for (const auto& op : kOpTables) {
     const std::string head = std::string("insert into ") + op.table + " (gid, did, fid, " + op.id +
                              ", " + op.date + ") values ";
-    db_->Execute(head + "(3, 7, 2, 1, '20/05/2003'), (3, 7, 2, 2, '2003/05/25'), "
-                        "(3, 7, 1, 1, '20/05/2003')");
+    db_->Execute(head +
+                 "(3, 7, 2, 1, '20/05/2003'), (3, 7, 2, 2, '2003/05/25'), "
+                 "(3, 7, 1, 1, '20/05/2003')");
   }
   db_->Execute("commit");
 }

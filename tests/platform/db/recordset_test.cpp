@@ -127,8 +127,7 @@ TEST_F(RecordsetTest, ParametersAreValuesNeverSql) {
   db_->Execute("delete from farm_table where fname = ?", {hostile});
   EXPECT_EQ(Count("farm_table"), 3);
   EXPECT_THROW(db_->OpenRecordset("select * from farm_table where fid = ?"), DbError);
-  EXPECT_THROW(db_->Execute("delete from farm_table where fid = ?", {Value(1), Value(2)}),
-               DbError);
+  EXPECT_THROW(db_->Execute("delete from farm_table where fid = ?", {Value(1), Value(2)}), DbError);
 }
 
 TEST_F(RecordsetTest, AddNewAppendsAndKeepsTheCurrentRow) {

@@ -78,8 +78,7 @@ std::vector<SqlCase> AllCases() {
       Query("select * from farm_table where gid = 4 and did = 8 and fname = ?", {"الثانية"}, 0),
       Query("select * from farm_table where gid = 3 and did = 7 and fname = 'الثانية'", 1),
       Query("select * from farm_table where gid = 3 and did = 7 and fname = 'it''s'", 0),
-      Find(" Select * from farm_table where did = 7", 2, "fid = 2 and gid = 3", "fname",
-           "الثانية"),
+      Find(" Select * from farm_table where did = 7", 2, "fid = 2 and gid = 3", "fname", "الثانية"),
       Query(" Select * from farm_table" + K, 1),
       // Analysis answers.
       Query(" Select * from soil_analysis_table" + K + " and soil_analysis = 'لا'", 1),
@@ -130,8 +129,7 @@ std::vector<SqlCase> AllCases() {
     const std::string sameDate = " and DateValue(" + dateCol + ") = DateValue(";
     const std::string between = " and DateValue(" + dateCol + ") between DateValue(";
     std::vector<SqlCase> more = {
-        Find("select * from " + T + K, 2, "gid = 3 and did = 7 and fid = 2", ID,
-             std::int64_t{1}),
+        Find("select * from " + T + K, 2, "gid = 3 and did = 7 and fid = 2", ID, std::int64_t{1}),
         Read("select Max(" + ID + ") as Max1 from " + T + K, "Max1", std::int64_t{2}),
         Read("select Max(" + ID + ") as Max1 from " + T + " where gid = 3 and did = 7 and fid = 5",
              "Max1", db::Value()),

@@ -91,8 +91,7 @@ class BoundTest : public ::testing::Test {
   void SetUp() override {
     BuildTestDatabase(dir_.File("t.mdb"));
     database_ = db::Database::Open(dir_.File("t.mdb"));
-    database_->Execute(
-        "INSERT INTO sector_table VALUES (1, 'أ'), (2, 'ب'), (3, 'أ')");
+    database_->Execute("INSERT INTO sector_table VALUES (1, 'أ'), (2, 'ب'), (3, 'أ')");
     source_.SetDatabase(database_);
     source_.SetRecordSource("sector_table");
     combo_.SetRowSource(&source_);

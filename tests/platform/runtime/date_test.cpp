@@ -124,11 +124,11 @@ TEST(DateSerial, CountsDaysFromTheRuntimesDayZero) {
     Date date;
     long serial;
   };
-  for (const Case& c : {Case{Date{1899, 12, 30}, 0}, Case{Date{1899, 12, 31}, 1},
-                        Case{Date{1900, 1, 1}, 2}, Case{Date{1900, 3, 1}, 61},
-                        Case{Date{2000, 1, 1}, 36526}, Case{Date{2003, 5, 20}, 37761},
-                        Case{Date{1899, 12, 29}, -1}, Case{Date{100, 1, 1}, -657434},
-                        Case{Date{9999, 12, 31}, 2958465}}) {
+  for (const Case& c :
+       {Case{Date{1899, 12, 30}, 0}, Case{Date{1899, 12, 31}, 1}, Case{Date{1900, 1, 1}, 2},
+        Case{Date{1900, 3, 1}, 61}, Case{Date{2000, 1, 1}, 36526}, Case{Date{2003, 5, 20}, 37761},
+        Case{Date{1899, 12, 29}, -1}, Case{Date{100, 1, 1}, -657434},
+        Case{Date{9999, 12, 31}, 2958465}}) {
     EXPECT_EQ(c.date.Serial(), c.serial) << c.date.year << "-" << c.date.month;
     EXPECT_EQ(Date::FromSerial(c.serial), c.date) << c.serial;
   }

@@ -37,9 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // The largest double below 0.5 must not round up.
                       RoundCase{0.49999999999999994, 0, 0},
                       // 1000 m2 of greenhouse: 1000 * 0.015 = 15, 1000 * 0.008 = 8.
-                      RoundCase{1000 * 0.015, 15, 15}, RoundCase{4503599627370497.0,
-                                                                 4503599627370497.0,
-                                                                 4503599627370497.0},
+                      RoundCase{1000 * 0.015, 15, 15},
+                      RoundCase{4503599627370497.0, 4503599627370497.0, 4503599627370497.0},
                       RoundCase{1e300, 1e300, 1e300}, RoundCase{kInf, kInf, kInf},
                       RoundCase{-kInf, -kInf, -kInf}));
 
@@ -99,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{0.1 + 0.2, "0.30000000000000004"}, TextCase{1e-5, "0.00001"},
                       TextCase{123456789012345.0, "123456789012345"},
                       TextCase{999999999999999.0, "999999999999999"},
-                      TextCase{-999999999999999.0, "-999999999999999"},
-                      TextCase{1e15, "1e+15"}, TextCase{kInf, "inf"}, TextCase{-kInf, "-inf"}));
+                      TextCase{-999999999999999.0, "-999999999999999"}, TextCase{1e15, "1e+15"},
+                      TextCase{kInf, "inf"}, TextCase{-kInf, "-inf"}));
 
 TEST(NumberText, ReadsBackToTheSameValue) {
   for (const double value : {33.6, 1.0 / 3.0, 2.0 / 3.0 * 1e10, 5e-324, -1e-300, 98765.4321}) {

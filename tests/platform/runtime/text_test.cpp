@@ -25,16 +25,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ValCase{"60", 60}, ValCase{"33.6", 33.6}, ValCase{"7abc", 7}, ValCase{" -2.5e1x", -25},
         ValCase{"", 0}, ValCase{"abc", 0}, ValCase{"   ", 0}, ValCase{"\t 12", 12},
-        ValCase{"12  ", 12}, ValCase{"+3", 3}, ValCase{"-", 0}, ValCase{"+", 0},
-        ValCase{".5", 0.5}, ValCase{"-.5", -0.5}, ValCase{"5.", 5}, ValCase{".", 0},
-        ValCase{"1.2.3", 1.2}, ValCase{"1e", 1}, ValCase{"1e+", 1}, ValCase{"2E3", 2000},
-        ValCase{"2e-1", 0.2}, ValCase{"1,000", 1}, ValCase{"1 000", 1}, ValCase{"- 5", 0},
-        ValCase{"--5", 0}, ValCase{"007", 7}, ValCase{"0x1A", 0}, ValCase{"inf", 0},
-        ValCase{"nan", 0}, ValCase{"12%", 12},
+        ValCase{"12  ", 12}, ValCase{"+3", 3}, ValCase{"-", 0}, ValCase{"+", 0}, ValCase{".5", 0.5},
+        ValCase{"-.5", -0.5}, ValCase{"5.", 5}, ValCase{".", 0}, ValCase{"1.2.3", 1.2},
+        ValCase{"1e", 1}, ValCase{"1e+", 1}, ValCase{"2E3", 2000}, ValCase{"2e-1", 0.2},
+        ValCase{"1,000", 1}, ValCase{"1 000", 1}, ValCase{"- 5", 0}, ValCase{"--5", 0},
+        ValCase{"007", 7}, ValCase{"0x1A", 0}, ValCase{"inf", 0}, ValCase{"nan", 0},
+        ValCase{"12%", 12},
         // Arabic-Indic digits (U+0660..U+0669) are not digits: the number stops before them.
         ValCase{"\xD9\xA1\xD9\xA2", 0}, ValCase{"5\xD9\xA1", 5},
         // Arabic decimal separator U+066B is no decimal point.
-        ValCase{"3\xD9\xAB" "5", 3}));
+        ValCase{"3\xD9\xAB"
+                "5",
+                3}));
 
 TEST(Val, NegativeZeroReadsAsZero) {
   const double value = rt::Val("-0");
@@ -89,15 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
         NumericCase{"\t-4\t", true}, NumericCase{"+4", true}, NumericCase{".5", true},
         NumericCase{"5.", true}, NumericCase{"-.5", true}, NumericCase{"1e5", true},
         NumericCase{"1.5E-3", true}, NumericCase{"1,000", true}, NumericCase{"1,000,000.5", true},
-        NumericCase{"12,34", true}, NumericCase{"007", true},
-        NumericCase{"", false}, NumericCase{"   ", false}, NumericCase{"7abc", false},
-        NumericCase{"abc", false}, NumericCase{"-", false}, NumericCase{".", false},
-        NumericCase{"-.", false}, NumericCase{"1e", false}, NumericCase{"1e+", false},
-        NumericCase{"1.2.3", false}, NumericCase{"1 2", false}, NumericCase{"- 5", false},
-        NumericCase{"--5", false}, NumericCase{",1", false}, NumericCase{"1,", false},
-        NumericCase{"1,,0", false}, NumericCase{"1.000,5", false}, NumericCase{"1e5,0", false},
-        NumericCase{"0x10", false}, NumericCase{"inf", false}, NumericCase{"nan", false},
-        NumericCase{"5-", false},
+        NumericCase{"12,34", true}, NumericCase{"007", true}, NumericCase{"", false},
+        NumericCase{"   ", false}, NumericCase{"7abc", false}, NumericCase{"abc", false},
+        NumericCase{"-", false}, NumericCase{".", false}, NumericCase{"-.", false},
+        NumericCase{"1e", false}, NumericCase{"1e+", false}, NumericCase{"1.2.3", false},
+        NumericCase{"1 2", false}, NumericCase{"- 5", false}, NumericCase{"--5", false},
+        NumericCase{",1", false}, NumericCase{"1,", false}, NumericCase{"1,,0", false},
+        NumericCase{"1.000,5", false}, NumericCase{"1e5,0", false}, NumericCase{"0x10", false},
+        NumericCase{"inf", false}, NumericCase{"nan", false}, NumericCase{"5-", false},
         // Arabic-Indic digits do not count, so the typing checks warn about them.
         NumericCase{"\xD9\xA1\xD9\xA2", false}, NumericCase{"1\xD9\xA2", false},
         // A number no double can hold is not numeric.
