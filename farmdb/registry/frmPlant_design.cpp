@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 
 #include "farmdb/registry/frmPlant.h"
+#include "farmdb/shell/farm_key.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/twips.h"
+#include "platform/runtime/text.h"
 
 namespace farmdb {
 namespace {
@@ -34,6 +36,14 @@ frmPlant* frmPlant::Instance() { return g_instance; }
 
 frmPlant::frmPlant() : forms::Form(nullptr) {
   g_instance = this;
+  RegisterFarmProvider({[this] {
+                          FarmKey key;
+                          key.gid = rt::Val(GovCombo->BoundText());
+                          key.did = rt::Val(DirCombo->BoundText());
+                          key.fid = rt::Val(FrmCombo->BoundText());
+                          return key;
+                        },
+                        [this] { return FrmCombo->Text(); }});
   setObjectName("frmPlant");
   setWindowTitle("بيانات المزرعة");
   SetBorder(forms::Border::FixedSingle, false, false);
@@ -65,7 +75,10 @@ frmPlant::frmPlant() : forms::Form(nullptr) {
 }
 
 frmPlant::~frmPlant() {
-  if (g_instance == this) g_instance = nullptr;
+  if (g_instance == this) {
+    g_instance = nullptr;
+    WithdrawFarmProvider();
+  }
 }
 
 void frmPlant::BuildHeading() {

@@ -2,24 +2,14 @@
 #include <string>
 
 #include "farmdb/registry/frmPlant.h"
-#include "farmdb/shell/messages.h"
-#include "platform/db/database.h"
+#include "farmdb/shell/handlers.h"
 
 namespace farmdb {
 namespace {
 
-constexpr const char* kDatabaseFailed = "تعذر تنفيذ العملية على قاعدة البيانات: ";
-
-// A handler that meets a database failure stops there and the user is told why.
 template <typename Handler>
 auto Guarded(frmPlant* form, Handler handler) {
-  return [form, handler](auto... args) {
-    try {
-      (form->*handler)(args...);
-    } catch (const db::DbError& error) {
-      ShowError(kDatabaseFailed + std::string(error.what()));
-    }
-  };
+  return farmdb::Guarded([form, handler](auto... args) { (form->*handler)(args...); });
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 // directorate, the row, and the stored farm shown as the farm list's choice.
 #include <QObject>
 
-#include "farmdb/registry/farm_key.h"
 #include "farmdb/registry/farm_texts.h"
 #include "farmdb/registry/frmPlant.h"
 #include "farmdb/registry/save_checks.h"
 #include "farmdb/shell/Module1.h"
+#include "farmdb/shell/farm_key.h"
 #include "farmdb/shell/messages.h"
 #include "platform/db/database.h"
 #include "platform/runtime/date.h"

@@ -1,7 +1,7 @@
 // Choosing the farm: the four linked lists, the clearing of the farm boxes and "سجل جديد".
-#include "farmdb/registry/farm_key.h"
 #include "farmdb/registry/frmPlant.h"
 #include "farmdb/shell/Module1.h"
+#include "farmdb/shell/farm_key.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
 

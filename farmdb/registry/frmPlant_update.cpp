@@ -1,12 +1,12 @@
 // Updating the stored farm clicked last in the farm list. Checks and assignments alternate
 // once the edit has begun; any refusal abandons the edit, so the stored row changes whole or
 // not at all.
-#include "farmdb/registry/farm_key.h"
 #include "farmdb/registry/farm_rules.h"
 #include "farmdb/registry/farm_texts.h"
 #include "farmdb/registry/frmPlant.h"
 #include "farmdb/registry/save_checks.h"
 #include "farmdb/shell/Module1.h"
+#include "farmdb/shell/farm_key.h"
 #include "farmdb/shell/messages.h"
 #include "platform/db/database.h"
 #include "platform/runtime/date.h"

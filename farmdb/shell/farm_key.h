@@ -1,5 +1,7 @@
 #pragma once
-// The chosen farm as the start form's lists hold it at the moment of use.
+// The chosen farm, as every form reads it at the moment of use. The start form registers
+// itself as the farm provider; a form asks here and never reaches into the start form.
+#include <functional>
 #include <string>
 
 namespace farmdb {
@@ -23,12 +25,22 @@ struct FarmKey {
   bool Chosen() const { return fid != 0; }
 };
 
-// Reads gid, did and fid from the bound values of the start form's governorate, directorate
-// and farm lists (the leading number of each, 0 when there is none).
-FarmKey ReadFarmKey();
+// What the start form hands out: the key as its lists hold it now, and the chosen name.
+struct FarmProvider {
+  std::function<FarmKey()> key;
+  std::function<std::string()> name;
+};
 
+// The start form registers itself when it is made and withdraws when it goes.
+void RegisterFarmProvider(FarmProvider provider);
+void WithdrawFarmProvider();
+
+// The chosen farm's key (all 0 when no start form is there).
+FarmKey ReadFarmKey();
 // The chosen farm's name: the farm list's shown text.
 std::string ChosenFarmName();
+// Whether a farm is chosen now.
+inline bool FarmChosen() { return ReadFarmKey().Chosen(); }
 
 // An id written as plain decimal text: the leading number of a bound value.
 std::string IdText(const std::string& boundText);

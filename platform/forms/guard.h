@@ -1,0 +1,36 @@
+#pragma once
+// Every handler runs inside one guard: a database failure inside it stops the handler and is
+// handed to a reporter, which tells the user; nothing escapes into the event loop.
+#include <QObject>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "platform/db/database.h"
+
+namespace forms {
+
+using FailureReporter = std::function<void(const std::string& detail)>;
+
+// Wraps a callable so that a database error inside it goes to the reporter.
+template <typename Fn>
+auto Guarded(Fn fn, FailureReporter report) {
+  return [fn = std::move(fn), report = std::move(report)](auto&&... args) {
+    try {
+      fn(std::forward<decltype(args)>(args)...);
+    } catch (const db::DbError& error) {
+      report(error.what());
+    }
+  };
+}
+
+// Connects a control's signal to a handler of the form, guarded.
+template <typename Sender, typename Signal, typename Form, typename Handler>
+QMetaObject::Connection On(Sender* sender, Signal signal, Form* form, Handler handler,
+                           FailureReporter report) {
+  return QObject::connect(
+      sender, signal, form,
+      Guarded([form, handler](auto&&... args) { (form->*handler)(args...); }, std::move(report)));
+}
+
+}  // namespace forms
