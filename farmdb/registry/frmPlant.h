@@ -6,7 +6,9 @@
 #include <string>
 
 #include "farmdb/registry/farm_rules.h"
+#include "farmdb/shell/farm_key.h"
 #include "platform/db/recordset.h"
+#include "platform/forms/bound_boxes.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/datasource.h"
@@ -149,11 +151,13 @@ class frmPlant : public forms::Form {
   void Form_Unload() override;
 
  private:
+  // The 24 farm boxes, declared once; built, bound, cleared and written from the declaration.
+  forms::BoundBoxes farmBoxes_;
+
   void BuildHeading();
   void BuildSelection();
   void BuildFarmBoxes();
   void BuildButtons();
-  void BindFarmBoxes();
   void ConnectHandlers();
 
   // Farm selection.
@@ -162,8 +166,6 @@ class frmPlant : public forms::Form {
   void DirCombo_Change();
   void FrmCombo_Click(short area);
   void NewRec_Click(int index);
-  // Empties the 24 farm boxes, in the order of CleanScr.
-  void ClearFarmBoxes();
 
   // Layouts and date entry.
   void type1_Click();
@@ -194,6 +196,12 @@ class frmPlant : public forms::Form {
   // Save and update.
   void Save_Click();
   void Update_Click();
+  // The key of the farm just numbered in the place's governorate and directorate.
+  FarmKey NewFarm(const FarmKey& place) const;
+  enum class RowWrite { Save, Update };
+  // Hands the farm's key, name and the boxes that its type and irrigation store to the row
+  // being added or edited.
+  void WriteFarmRow(db::Recordset& row, const FarmKey& key, RowWrite write) const;
 
  public:
   // True when the value is one of the entries 0 to 35 of the named list control.

@@ -2,6 +2,7 @@
 // directorate, the row, and the stored farm shown as the farm list's choice.
 #include <QObject>
 
+#include "farmdb/registry/farm_boxes.h"
 #include "farmdb/registry/farm_texts.h"
 #include "farmdb/registry/frmPlant.h"
 #include "farmdb/registry/save_checks.h"
@@ -24,6 +25,10 @@ constexpr const char* kShowFailed = "تم تخزين المزرعة وتعذر �
 
 }  // namespace
 
+FarmKey frmPlant::NewFarm(const FarmKey& place) const {
+  return FarmKey{place.gid, place.did, static_cast<double>(NewFid)};
+}
+
 void frmPlant::Save_Click() {
   if (const farm_save::Refusal refusal = farm_save::RunAll(*this, farm_save::kSaveOrder)) {
     ShowError(*refusal);
@@ -34,9 +39,6 @@ void frmPlant::Save_Click() {
   const FarmKey key = ReadFarmKey();
   const std::string G = key.G();
   const std::string D = key.D();
-  const double gid = key.gid;
-  const double did = key.did;
-  const double sid = rt::Val(SecCombo->BoundText());
   const std::string name = FrmCombo->Text();
 
   try {
@@ -65,47 +67,9 @@ void frmPlant::Save_Click() {
       return;
     }
 
-    const std::string type = type1->Text();
-    const bool drip = irrigation_method->Text() == kDrip;
     db::Recordset& rs = *FarmRs;
     rs.AddNew();
-    rs.SetField("gid", gid);
-    rs.SetField("did", did);
-    rs.SetField("sid", sid);
-    rs.SetField("fid", db::Value(NewFid));
-    rs.SetField("fname", name);
-    rs.SetField("Area", rt::Val(area1->Text()));
-    rs.SetField("plantation_date", plantation_date->Text());
-    rs.SetField("irrigation_method", irrigation_method->Text());
-    if (control_of_water->Text() == kNo) {
-      rs.SetField("user_suggested_interval", user_suggested_interval->Text());
-    }
-    if (drip) {
-      rs.SetField("number_of_dripper", number_of_dripper->Text());
-      rs.SetField("rate_of_dripper_flow", rate_of_dripper_flow->Text());
-      rs.SetField("control_of_dripper", control_of_dripper->Text());
-    }
-    rs.SetField("mulch_used", mulch_used1->Text());
-    rs.SetField("organic_manure_name", organic_manure_name->Text());
-    rs.SetField("organic_manure_qty", organic_manure_qty->Text());
-    rs.SetField("previous_crop", previous_crop->Text());
-    rs.SetField("phosphor_fertilizer_name", phosphor_fertilizer_name->Text());
-    if (type == kOpenField) {
-      rs.SetField("r_dist", r_dist->Text());
-      rs.SetField("t_dist", t_dist->Text());
-    }
-    rs.SetField("variety_name", variety_name->Text());
-    rs.SetField("water_source", water_source->Text());
-    rs.SetField("control_of_water", control_of_water->Text());
-    rs.SetField("drainage_system", drainage_system->Text());
-    rs.SetField("Type", type);
-    if (type == kGreenhouse) {
-      rs.SetField("no_of_cult", nt->Text());
-      rs.SetField("equipment", equipment->Text());
-      rs.SetField("tunnel_painting", tunnel_painting->Text());
-      rs.SetField("plastic_age", rt::Val(plastic_age->Text()));
-    }
-    rs.SetField("agriculture_method", agriculture_method->Text());
+    WriteFarmRow(rs, NewFarm(key), RowWrite::Save);
     rs.Update();
   } catch (const db::DbError& error) {
     // Nothing half-written: closing abandons an add not yet stored.
@@ -118,7 +82,7 @@ void frmPlant::Save_Click() {
 
   try {
     Data4->Requery(" Select * from farm_table where did = " + D);
-    Data4->Recordset()->FindFirst("fid = " + std::to_string(NewFid) + " and gid = " + G);
+    Data4->Recordset()->FindFirst(NewFarm(key).Criterion());
     Data5->Refresh();
   } catch (const db::DbError& error) {
     ShowError(kShowFailed + std::string(error.what()));
@@ -126,6 +90,34 @@ void frmPlant::Save_Click() {
   FrmCombo->SetBoundText(std::to_string(NewFid));
   plantation_date->SetText(rt::ReformatDate(plantation_date->Text(), rt::DateFormat::DayFirst));
   FarmRs->Close();
+}
+
+void frmPlant::WriteFarmRow(db::Recordset& row, const FarmKey& key, RowWrite write) const {
+  row.SetField("gid", key.gid);
+  row.SetField("did", key.did);
+  row.SetField("sid", rt::Val(SecCombo->BoundText()));
+  row.SetField("fid", key.fid);
+  row.SetField("fname", FrmCombo->Text());
+  const bool drip = irrigation_method->Text() == kDrip;
+  farmBoxes_.Write(row, [&](const forms::BoxDecl& box) {
+    switch (box.group) {
+      case kGreenhouseOnly:
+        return type1->Text() == kGreenhouse;
+      case kOpenFieldOnly:
+        return type1->Text() == kOpenField;
+      case kDripOnly:
+        return drip;
+      case kWaterControl:  // an update stores it only for a farm not irrigated by drip
+        return write == RowWrite::Save || !drip;
+      case kFloodInterval:
+        return control_of_water->Text() == kNo;
+      case kPlantingDate:  // an update stores the date read when the box was left
+        return write == RowWrite::Save;
+      default:
+        return true;
+    }
+  });
+  if (write == RowWrite::Update) row.SetField("plantation_date", db::Value(PlantDate));
 }
 
 bool frmPlant::InList(const std::string& value, const std::string& listName) const {

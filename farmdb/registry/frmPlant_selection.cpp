@@ -46,20 +46,17 @@ void frmPlant::FrmCombo_Click(short /*area*/) {
   SelFid = rt::ToInt16(rt::Val(FrmCombo->BoundText())).value_or(0);
 
   if (!FrmCombo->Text().empty()) {
-    const FarmKey key = ReadFarmKey();
-    const std::string S = std::to_string(SelFid);
-    const std::string criterion = "fid = " + S + " and gid = " + key.G() + " and did = " + key.D();
-    FarmSql = "Select * from farm_table where gid = " + key.G() + " and did = " + key.D() +
-              " and fid = " + S;
+    FarmKey farm = ReadFarmKey();
+    farm.fid = SelFid;
+    FarmSql = "Select * from farm_table" + farm.WhereClause();
     Data4->Requery(FarmSql);
-    Data4->Recordset()->FindFirst(criterion);
+    Data4->Recordset()->FindFirst(farm.Criterion());
 
-    FarmSql = "Select * from soil_analysis_table where gid = " + key.G() + " and did = " + key.D() +
-              " and fid = " + S;
+    FarmSql = "Select * from soil_analysis_table" + farm.WhereClause();
     Data27->Requery(FarmSql);
-    Data27->Recordset()->FindFirst(criterion);
+    Data27->Recordset()->FindFirst(farm.Criterion());
   } else {
-    ClearFarmBoxes();
+    farmBoxes_.Clear();
   }
 
   LoadedFarmLayout();
@@ -67,34 +64,7 @@ void frmPlant::FrmCombo_Click(short /*area*/) {
 
 void frmPlant::CleanScr() {
   FrmCombo->SetText("");
-  ClearFarmBoxes();
-}
-
-void frmPlant::ClearFarmBoxes() {
-  plantation_date->SetText("");
-  area1->SetText("");
-  irrigation_method->SetText("");
-  type1->SetText("");
-  drainage_system->SetText("");
-  nt->SetText("");
-  r_dist->SetText("");
-  t_dist->SetText("");
-  water_source->SetText("");
-  variety_name->SetText("");
-  control_of_water->SetText("");
-  previous_crop->SetText("");
-  phosphor_fertilizer_name->SetText("");
-  number_of_dripper->SetText("");
-  organic_manure_name->SetText("");
-  organic_manure_qty->SetText("");
-  mulch_used1->SetText("");
-  tunnel_painting->SetText("");
-  agriculture_method->SetText("");
-  plastic_age->SetText("");
-  rate_of_dripper_flow->SetText("");
-  control_of_dripper->SetText("");
-  equipment->SetText("");
-  user_suggested_interval->SetText("");
+  farmBoxes_.Clear();
 }
 
 void frmPlant::NewRec_Click(int /*index*/) {

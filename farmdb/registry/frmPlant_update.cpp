@@ -58,10 +58,10 @@ void frmPlant::Update_Click() {
   const FarmKey key = ReadFarmKey();
   const std::string G = key.G();
   const std::string D = key.D();
-  const double sid = rt::Val(SecCombo->BoundText());
-  const std::string S = rt::NumberText(sid);
+  const std::string S = IdText(SecCombo->BoundText());
   const std::string F = std::to_string(SelFid);
   const std::string name = FrmCombo->Text();
+  const FarmKey farm{key.gid, key.did, static_cast<double>(SelFid)};
 
   try {
     // Another farm of the same place may not bear the name; the farm's own row never counts.
@@ -73,7 +73,7 @@ void frmPlant::Update_Click() {
       return;
     }
 
-    FarmSql = " Select * from farm_table where gid = " + G + " and did = " + D + " and fid = " + F;
+    FarmSql = " Select * from farm_table" + farm.WhereClause();
     FarmRs = AppDb->OpenRecordset(FarmSql);
     if (FarmRs->Eof()) {
       ShowError("السجل غير موجود");
@@ -90,10 +90,8 @@ void frmPlant::Update_Click() {
 
     RequireThat(!irrigation_method->Text().empty(), "اختار نظام الرى من داخل القائمة");
     Require(*this, Check::IrrigationMethod);
-    rs.SetField("irrigation_method", irrigation_method->Text());
     Require(*this, Check::DripperControl);
     Require(*this, {Check::TypePresent, Check::TypeInList});
-    rs.SetField("Type", type1->Text());
     Require(*this, {Check::DrippersPresent, Check::DripperFlowPresent, Check::DripperFlowRange,
                     Check::PlasticAgePresent, Check::Equipment, Check::Mulch});
     RequireThat(!(control_of_water->Text() == control_of_water->List(1) &&
@@ -102,11 +100,8 @@ void frmPlant::Update_Click() {
                 "ادخل مناوبات الرى بالغمر");
     Require(*this, {Check::FloodingInGreenhouse, Check::Variety, Check::AgricultureMethod,
                     Check::Drainage});
-    rs.SetField("drainage_system", drainage_system->Text());
     Require(*this, Check::WaterSource);
-    rs.SetField("water_source", water_source->Text());
     Require(*this, {Check::WaterControl, Check::AcidWithFlooding});
-    rs.SetField("phosphor_fertilizer_name", phosphor_fertilizer_name->Text());
     Require(*this, {Check::ManureKind, Check::TunnelPainting, Check::PreviousCrop});
     RequireThat(!organic_manure_qty->Text().empty(), "ادخل كمية السماد العضوى");
     Require(*this, {Check::ManureLimit, Check::PlantsArea});
@@ -126,45 +121,14 @@ void frmPlant::Update_Click() {
       return;
     }
 
-    const std::string type = type1->Text();
-    rs.SetField("gid", key.gid);
-    rs.SetField("did", key.did);
-    rs.SetField("sid", sid);
-    rs.SetField("fid", static_cast<double>(SelFid));
-    rs.SetField("fname", name);
-    rs.SetField("Area", rt::Val(area1->Text()));
-    rs.SetField("plantation_date", db::Value(PlantDate));
-    if (type == kOpenField) {
-      rs.SetField("r_dist", r_dist->Text());
-      rs.SetField("t_dist", t_dist->Text());
-    }
-    rs.SetField("mulch_used", mulch_used1->Text());
-    rs.SetField("variety_name", variety_name->Text());
-    rs.SetField("agriculture_method", agriculture_method->Text());
-    if (irrigation_method->Text() == kDrip) {
-      rs.SetField("number_of_dripper", number_of_dripper->Text());
-      rs.SetField("rate_of_dripper_flow", rate_of_dripper_flow->Text());
-      rs.SetField("control_of_dripper", control_of_dripper->Text());
-    } else {
-      rs.SetField("control_of_water", control_of_water->Text());
-    }
-    if (control_of_water->Text() == kNo) {
-      rs.SetField("user_suggested_interval", user_suggested_interval->Text());
-    }
-    rs.SetField("organic_manure_name", organic_manure_name->Text());
-    rs.SetField("organic_manure_qty", organic_manure_qty->Text());
-    if (type == kGreenhouse) {
-      rs.SetField("no_of_cult", nt->Text());
-      rs.SetField("equipment", equipment->Text());
-      rs.SetField("tunnel_painting", tunnel_painting->Text());
+    if (type1->Text() == kGreenhouse) {
       // A plastic age is never converted by force: it must be a number from 0 to 3.
       const std::string age = plastic_age->Text();
       RequireThat(rt::IsNumeric(age), "ادخل عمر البلاستيك الصحيح");
       const double years = rt::Val(age);
       RequireThat(years >= 0 && years <= 3, "لا يسمح النظام بادخال عمر البلاستيك اكثر من 3 سنوات ");
-      rs.SetField("plastic_age", years);
     }
-    rs.SetField("previous_crop", previous_crop->Text());
+    WriteFarmRow(rs, farm, RowWrite::Update);
     rs.Update();
   } catch (const Refused& refusal) {
     FarmRs->Close();

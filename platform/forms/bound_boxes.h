@@ -34,6 +34,7 @@ struct BoxDecl {
   Rect box;
   Rect labelPlace;
   Store store = Store::Text;
+  int group = 0;  // the form's own grouping of its boxes (which rows store them, say)
 };
 
 class BoundBoxes {
