@@ -25,9 +25,6 @@ class frmPlant : public forms::Form {
   frmPlant();
   ~frmPlant() override;
 
-  // The one start form of the run; every other form reads the chosen farm through it.
-  static frmPlant* Instance();
-
   // Empties the farm list's text and the 24 farm boxes.
   void CleanScr();
 

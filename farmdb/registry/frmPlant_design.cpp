@@ -16,6 +16,7 @@ namespace {
 using forms::Rect;
 using forms::Style;
 
+// The start form that hands out the chosen farm.
 frmPlant* g_instance = nullptr;
 
 const QColor kButtonColour = forms::Rgb(255, 224, 192);
@@ -25,8 +26,6 @@ const Style kLabelStyle{"Simplified Arabic", 8.25};
 const Style kBoxStyle{"MS Sans Serif", 8.25};
 
 }  // namespace
-
-frmPlant* frmPlant::Instance() { return g_instance; }
 
 frmPlant::frmPlant() : forms::Form(nullptr), farmBoxes_(FarmBoxes()) {
   g_instance = this;
