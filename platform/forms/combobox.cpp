@@ -7,16 +7,12 @@
 
 namespace forms {
 
-ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
-  setEditable(true);
-  setInsertPolicy(QComboBox::NoInsert);  // typing never adds entries to the list
-  setCompleter(nullptr);
-  lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  connect(this, &QComboBox::activated, this, [this](int) {
-    emit Change();
+ComboBox::ComboBox(QWidget* parent) : PickList(parent) {
+  connect(this, &PickList::Picked, this, [this](bool changed) {
+    if (changed) emit Change();
     emit Click();
   });
-  connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit Change(); });
+  connect(this, &PickList::Typed, this, &ComboBox::Change);
 }
 
 std::string ComboBox::Text() const { return currentText().toStdString(); }
@@ -27,7 +23,7 @@ void ComboBox::SetText(const std::string& text) {
   const QSignalBlocker block(this);
   setCurrentIndex(at);
   setEditText(value);
-  lineEdit()->setCursorPosition(0);  // a text set by the program shows from its start
+  ShowFromStart();  // a text set by the program shows from its start
 }
 
 void ComboBox::AddItem(const std::string& entry) {
@@ -52,7 +48,7 @@ std::string ComboBox::List(int index) const {
 void ComboBox::SetFocus() { setFocus(Qt::OtherFocusReason); }
 
 void ComboBox::focusOutEvent(QFocusEvent* event) {
-  QComboBox::focusOutEvent(event);
+  PickList::focusOutEvent(event);
   if (FocusLeftWithinProgram(event)) emit LostFocus();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // An editable list box: the user picks an entry or types any text; the box holds the shown
-// text. Click runs only when the user picks an entry; typing runs Change.
-#include <QComboBox>
+// text. Click runs only when the user picks an entry in the opened list; Change runs when the
+// user types, or picks an entry that changes the shown text.
 #include <string>
+
+#include "platform/forms/picklist.h"
 
 namespace forms {
 
-class ComboBox : public QComboBox {
+class ComboBox : public PickList {
   Q_OBJECT
  public:
   explicit ComboBox(QWidget* parent = nullptr);

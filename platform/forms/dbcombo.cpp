@@ -8,17 +8,14 @@
 
 namespace forms {
 
-DbCombo::DbCombo(QWidget* parent) : QComboBox(parent) {
-  setEditable(true);
-  setInsertPolicy(QComboBox::NoInsert);
-  setCompleter(nullptr);
-  lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+DbCombo::DbCombo(QWidget* parent) : PickList(parent) {
   lineEdit()->installEventFilter(this);
-  connect(this, &QComboBox::activated, this, [this](int) {
-    emit Change();
+  // A pick that leaves the shown name as it was is no change.
+  connect(this, &PickList::Picked, this, [this](bool changed) {
+    if (changed) emit Change();
     emit Click(ListArea);
   });
-  connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit Change(); });
+  connect(this, &PickList::Typed, this, &DbCombo::Change);
 }
 
 void DbCombo::SetRowSource(DataSource* source) {
@@ -84,12 +81,12 @@ bool DbCombo::eventFilter(QObject* watched, QEvent* event) {
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     emit Click(TextArea);
   }
-  return QComboBox::eventFilter(watched, event);
+  return PickList::eventFilter(watched, event);
 }
 
 void DbCombo::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) emit Click(ButtonArea);
-  QComboBox::mousePressEvent(event);
+  PickList::mousePressEvent(event);
 }
 
 }  // namespace forms

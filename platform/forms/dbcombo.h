@@ -1,19 +1,20 @@
 #pragma once
 // A data-bound list: shows the list column of the rows of its row source; its BoundText is
 // the bound column of the row whose name is shown (the empty text when the shown text names
-// no row). Click runs on every click on its button, its text or its list; Change runs when the
-// user picks or types. Setting BoundText from code chooses the row with that id and is no
-// click.
-#include <QComboBox>
+// no row). Click runs on every click on its button, its text or its opened list; Change runs
+// when the user types, or picks a row that changes the shown text. Setting BoundText from code
+// chooses the row with that id and is no click.
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/forms/picklist.h"
 
 namespace forms {
 
 class DataSource;
 
-class DbCombo : public QComboBox {
+class DbCombo : public PickList {
   Q_OBJECT
  public:
   enum ClickArea : short { ButtonArea = 0, TextArea = 1, ListArea = 2 };

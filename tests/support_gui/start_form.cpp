@@ -10,6 +10,7 @@
 #include "farmdb/shell/Module1.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "tests/support_gui/lists.h"
 
 namespace guitest {
 
@@ -84,9 +85,13 @@ void StartFormTest::Pick(QComboBox* list, const std::string& entry) {
   const int at = list->findText(QString::fromStdString(entry), Qt::MatchExactly);
   ASSERT_GE(at, 0) << "no entry " << entry;
   Activate();
-  list->setFocus(Qt::MouseFocusReason);
-  list->setCurrentIndex(at);
-  emit list->activated(at);
+  ASSERT_TRUE(PickWithMouse(list, entry)) << "the list did not take the pick of " << entry;
+  Settle();
+}
+
+void StartFormTest::PickByKeys(QComboBox* list, const std::string& entry) {
+  Activate();
+  ASSERT_TRUE(PickWithKeys(list, entry)) << "the list did not take the pick of " << entry;
   Settle();
 }
 
@@ -98,24 +103,46 @@ void StartFormTest::ChooseFarm(const std::string& sector, const std::string& gov
   Pick(form_->FrmCombo, farm);
 }
 
-void StartFormTest::TypeInto(QWidget* box, const std::string& text) {
-  QLineEdit* edit = qobject_cast<QLineEdit*>(box);
-  if (!edit) {
-    if (auto* combo = qobject_cast<QComboBox*>(box)) edit = combo->lineEdit();
-  }
-  ASSERT_NE(edit, nullptr);
-  Activate();
-  QTest::mouseClick(edit, Qt::LeftButton);
-  edit->setFocus(Qt::MouseFocusReason);
-  edit->selectAll();
-  QTest::keyClick(edit, Qt::Key_Delete);
-  // Key presses that carry their text, as a keyboard of any language sends them.
+namespace {
+
+QLineEdit* EditOf(QWidget* box) {
+  if (auto* edit = qobject_cast<QLineEdit*>(box)) return edit;
+  if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->lineEdit();
+  return nullptr;
+}
+
+// Key presses that carry their text, as a keyboard of any language sends them.
+void TypeKeys(QLineEdit* edit, const std::string& text) {
   for (const QChar ch : QString::fromStdString(text)) {
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
     QApplication::sendEvent(edit, &press);
     QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
     QApplication::sendEvent(edit, &release);
   }
+}
+
+}  // namespace
+
+void StartFormTest::TypeInto(QWidget* box, const std::string& text) {
+  QLineEdit* edit = EditOf(box);
+  ASSERT_NE(edit, nullptr);
+  Activate();
+  QTest::mouseClick(edit, Qt::LeftButton);
+  edit->setFocus(Qt::MouseFocusReason);
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  TypeKeys(edit, text);
+  Settle();
+}
+
+void StartFormTest::TabAndType(QWidget* box, const std::string& text) {
+  QLineEdit* edit = EditOf(box);
+  ASSERT_NE(edit, nullptr);
+  Activate();
+  box->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_Delete);
+  TypeKeys(edit, text);
   Settle();
 }
 

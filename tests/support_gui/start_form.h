@@ -27,13 +27,18 @@ class StartFormTest : public ::testing::Test {
   // A whole-number column of the first row of a query, or -1 when there is no row.
   long long Count(const std::string& sql);
 
-  // The user picks a named entry of a list (a click on the entry).
+  // The user picks a named entry of a list: a click on its drop-down button, then on the entry
+  // in the opened list.
   void Pick(QComboBox* list, const std::string& entry);
+  // The same pick made with the keyboard alone: no click on the list.
+  void PickByKeys(QComboBox* list, const std::string& entry);
   // Sector, governorate, directorate and farm picked in turn.
   void ChooseFarm(const std::string& sector, const std::string& governorate,
                   const std::string& directorate, const std::string& farm);
   // The user clicks into a box, types the text (replacing what it held) and stays there.
   void TypeInto(QWidget* box, const std::string& text);
+  // The user tabs into a box (no click on it), replaces its text by typing and stays there.
+  void TabAndType(QWidget* box, const std::string& text);
   // The focus moves to another control of the form (the save button), as by a click on it.
   void LeaveTo(QWidget* next = nullptr);
   // Makes the start form the active window again, as after a dialog closes.

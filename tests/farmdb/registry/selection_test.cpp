@@ -4,6 +4,7 @@
 
 #include "farmdb/shell/Module1.h"
 #include "platform/db/recordset.h"
+#include "tests/support_gui/lists.h"
 #include "tests/support_gui/start_form.h"
 
 namespace {
@@ -133,8 +134,9 @@ TEST_F(SelectionTest, ClickingAfterTypingANewNameChoosesNoFarm) {
 TEST_F(SelectionTest, ClickingTheEmptyFarmListClearsTheBoxesAndKeepsTheLayout) {
   ChooseFarm(kSector, kGovernorate, kDirectorate, "مزرعة الحقل");
   ASSERT_FALSE(form_->nt->isVisibleTo(form_.get()));
-  form_->FrmCombo->setEditText("");
-  emit form_->FrmCombo->Click(forms::DbCombo::ButtonArea);
+  TabAndType(form_->FrmCombo, "");
+  guitest::OpenList(form_->FrmCombo);  // a click on its drop-down button
+  guitest::CloseList(form_->FrmCombo);
   Settle();
   EXPECT_TRUE(AllFarmBoxesEmpty());
   EXPECT_FALSE(form_->nt->isVisibleTo(form_.get()));
@@ -170,7 +172,7 @@ namespace {
 TEST_F(SelectionTest, ADatabaseFailureIsReportedAndTheFormGoesOn) {
   Exec("drop table governorate_table");
   dialogs_.Queue(guitest::Answer::Ok);
-  Pick(form_->SecCombo, kSector);
+  PickByKeys(form_->SecCombo, kSector);  // no click on the drop-down button: one click event
   ASSERT_EQ(dialogs_.Shown().size(), 1u);
   EXPECT_EQ(dialogs_.Shown()[0].title, "خــــطـــــأ");
   EXPECT_EQ(dialogs_.Shown()[0].text.rfind("تعذر تنفيذ العملية على قاعدة البيانات: ", 0), 0u)

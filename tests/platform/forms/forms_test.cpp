@@ -1,8 +1,12 @@
 // The forms layer's events behave as the forms rely on.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "platform/db/database.h"
 #include "platform/forms/combobox.h"
@@ -14,6 +18,7 @@
 #include "platform/forms/textbox.h"
 #include "tests/support/test_db.h"
 #include "tests/support_gui/dialogs.h"
+#include "tests/support_gui/lists.h"
 
 namespace {
 
@@ -62,19 +67,82 @@ TEST(TextBox, LostFocusRunsForAnotherControlAndForAModalDialog) {
   EXPECT_TRUE(dialogUp[1]);
 }
 
-TEST(ComboBox, ClickOnlyOnAPickAndClearEmptiesTheText) {
+// A shown form with an editable list and a text box to leave it for.
+struct ListForm {
+  forms::Form form;
+  forms::ComboBox* list;
+  forms::TextBox* other;
+  int clicks = 0;
+  int changes = 0;
+  ListForm() {
+    list = new forms::ComboBox(&form);
+    list->setGeometry(10, 10, 120, 24);
+    list->AddItem("نعم");
+    list->AddItem("لا");
+    other = new forms::TextBox(&form);
+    other->setGeometry(10, 60, 120, 24);
+    form.resize(200, 120);
+    QObject::connect(list, &forms::ComboBox::Click, [this] { ++clicks; });
+    QObject::connect(list, &forms::ComboBox::Change, [this] { ++changes; });
+    form.ShowModeless();
+    QApplication::setActiveWindow(&form);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+  }
+  // Clicks into the list's text, types and stays there.
+  void Type(const QString& text) {
+    QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
+    list->lineEdit()->selectAll();
+    QTest::keyClick(list->lineEdit(), Qt::Key_Delete);
+    for (const QChar ch : text) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(list->lineEdit(), &press);
+    }
+  }
+};
+
+TEST(ComboBox, APickInTheOpenedListClicksByMouseOrByKeys) {
+  ListForm f;
+  f.list->SetText("لا");
+  EXPECT_EQ(f.clicks, 0) << "a text set by the program is no click";
+  ASSERT_TRUE(guitest::PickWithMouse(f.list, "نعم"));
+  EXPECT_EQ(f.clicks, 1);
+  EXPECT_EQ(f.changes, 1);
+  EXPECT_EQ(f.list->Text(), "نعم");
+  ASSERT_TRUE(guitest::PickWithKeys(f.list, "لا"));
+  EXPECT_EQ(f.clicks, 2);
+  EXPECT_EQ(f.list->Text(), "لا");
+  ASSERT_TRUE(guitest::PickWithMouse(f.list, "لا"));
+  EXPECT_EQ(f.clicks, 3) << "picking the shown entry is a click";
+  EXPECT_EQ(f.changes, 2) << "but no change";
+}
+
+TEST(ComboBox, ATypedEntryIsNoPickWhenLeftConfirmedWheeledOrArrowed) {
+  ListForm f;
+  f.Type("لا");
+  EXPECT_EQ(f.changes, 2) << "typing runs Change";
+  QTest::keyClick(f.list->lineEdit(), Qt::Key_Return);
+  QTest::mouseClick(f.other, Qt::LeftButton);
+  EXPECT_TRUE(f.other->hasFocus());
+  EXPECT_EQ(f.clicks, 0) << "Enter and leaving the list pick nothing";
+  EXPECT_EQ(f.list->Text(), "لا");
+
+  QWheelEvent wheel(QPointF(5, 5), f.list->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(f.list, &wheel);
+  EXPECT_EQ(f.list->Text(), "لا") << "the wheel leaves a closed list as it is";
+
+  f.list->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(f.list, Qt::Key_Up);
+  EXPECT_TRUE(f.list->view()->isVisible()) << "an arrow key opens the list";
+  guitest::CloseList(f.list);
+  EXPECT_EQ(f.list->Text(), "لا");
+  EXPECT_EQ(f.clicks, 0);
+}
+
+TEST(ComboBox, ListsAndClearing) {
   forms::ComboBox list;
   list.AddItem("نعم");
   list.AddItem("لا");
-  int clicks = 0;
-  QObject::connect(&list, &forms::ComboBox::Click, [&] { ++clicks; });
-  list.SetText("لا");
-  EXPECT_EQ(clicks, 0);
-  EXPECT_EQ(list.Text(), "لا");
-  list.setCurrentIndex(0);
-  emit list.activated(0);
-  EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(list.Text(), "نعم");
   EXPECT_EQ(list.List(1), "لا");
   EXPECT_EQ(list.List(2), "");
   EXPECT_EQ(list.List(35), "");

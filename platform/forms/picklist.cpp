@@ -1,0 +1,70 @@
+#include "platform/forms/picklist.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWheelEvent>
+#include <stdexcept>
+
+namespace forms {
+
+PickList::PickList(QWidget* parent) : QComboBox(parent) {
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);  // typing never adds entries to the list
+  setCompleter(nullptr);                 // nor completes them into a pick
+  lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+  // The toolkit's own "activated" also fires when a typed text that names an entry is left or
+  // confirmed with Enter, and for the wheel: only the opened list's own selection is a pick.
+  // The opened list reports it through its container's itemSelected, after the combo box has
+  // taken the entry's text.
+  QObject* container = view()->parent();
+  if (!container ||
+      !connect(container, SIGNAL(itemSelected(QModelIndex)), this, SLOT(ItemPicked()))) {
+    throw std::logic_error("the opened list reports no pick");
+  }
+  connect(lineEdit(), &QLineEdit::textEdited, this, &PickList::Typed);
+}
+
+void PickList::showPopup() {
+  shownBeforePick_ = currentText();
+  QComboBox::showPopup();
+}
+
+void PickList::ItemPicked() {
+  ShowFromStart();
+  emit Picked(currentText() != shownBeforePick_);
+}
+
+void PickList::keyPressEvent(QKeyEvent* event) {
+  // An arrow key on the closed list opens it: the keys then move within the opened list and
+  // Enter picks, instead of changing the text with no pick.
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      if (!(event->modifiers() & Qt::ControlModifier)) {
+        showPopup();
+        event->accept();
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  QComboBox::keyPressEvent(event);
+}
+
+void PickList::wheelEvent(QWheelEvent* event) {
+  // The wheel over a closed list scrolls the form, never the list's text.
+  event->ignore();
+}
+
+void PickList::focusOutEvent(QFocusEvent* event) {
+  QComboBox::focusOutEvent(event);
+  if (event->reason() != Qt::PopupFocusReason) ShowFromStart();
+}
+
+void PickList::ShowFromStart() { lineEdit()->setCursorPosition(0); }
+
+}  // namespace forms
