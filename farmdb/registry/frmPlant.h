@@ -200,6 +200,14 @@ class frmPlant : public forms::Form {
   // being added or edited.
   void WriteFarmRow(db::Recordset& row, const FarmKey& key, RowWrite write) const;
 
+  // Analysis answers: Yes opens the analysis form, No adds the farm's no-analysis row.
+  void CmdYes11_Click();
+  void CmdNo11_Click();
+  void CmdYes22_Click();
+  void CmdNo22_Click();
+  void a5_Click();
+  void a6_Click();
+
  public:
   // True when the value is one of the entries 0 to 35 of the named list control.
   bool InList(const std::string& value, const std::string& listName) const;

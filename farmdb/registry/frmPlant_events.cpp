@@ -66,6 +66,13 @@ void frmPlant::ConnectHandlers() {
 
   connect(Save, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::Save_Click));
   connect(Update, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::Update_Click));
+
+  connect(CmdYes11, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::CmdYes11_Click));
+  connect(CmdNo11, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::CmdNo11_Click));
+  connect(CmdYes22, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::CmdYes22_Click));
+  connect(CmdNo22, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::CmdNo22_Click));
+  connect(a5, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::a5_Click));
+  connect(a6, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::a6_Click));
 }
 
 }  // namespace farmdb

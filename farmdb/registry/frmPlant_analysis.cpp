@@ -1,0 +1,84 @@
+// The analysis questions: "نعم" opens the soil or water analysis form for the chosen farm,
+// "لا" records at once that the farm has no such analysis (its no-analysis row).
+#include "farmdb/registry/frmPlant.h"
+#include "farmdb/shell/Module1.h"
+#include "farmdb/shell/farm_key.h"
+#include "farmdb/shell/messages.h"
+#include "farmdb/sitedata/frmsoilana.h"
+#include "farmdb/sitedata/frmwatana.h"
+#include "platform/db/database.h"
+
+namespace farmdb {
+namespace {
+
+constexpr const char* kChooseFarmFirst =
+    "من فضلك ادخل بيانات المزرعة ثم احفظها او اختار مزرعة اولا";
+
+// Adds the farm's no-analysis row ("لا", every quantity 0) unless the farm has one already.
+void AddNoAnalysisRow(frmPlant& form, const AnalysisKind& kind) {
+  if (!FarmChosen()) {
+    ShowError(kChooseFarmFirst);
+    return;
+  }
+  const FarmKey key = ReadFarmKey();
+  // Only a row with the answer "لا" counts: a farm may hold a "نعم" row beside it.
+  form.FarmRs =
+      AppDb->OpenRecordset(std::string(" Select * from ") + kind.table + key.WhereClause() +
+                           " and " + kind.answerColumn + " = '" + kAnalysisNo + "'");
+  if (form.FarmRs->Eof()) {
+    form.FarmRs->AddNew();
+    form.FarmRs->SetField("gid", key.gid);
+    form.FarmRs->SetField("did", key.did);
+    form.FarmRs->SetField("fid", key.fid);
+    form.FarmRs->SetField(kind.answerColumn, kAnalysisNo);
+    for (const AnalysisQuantity& q : kind.quantities) {
+      form.FarmRs->SetField(q.column, std::int16_t{0});
+    }
+    form.FarmRs->Update();
+  } else {
+    ShowError(kind.texts.exists);
+  }
+  form.FarmRs->Close();
+}
+
+}  // namespace
+
+void frmPlant::CmdYes11_Click() {
+  if (!FarmChosen()) {
+    ShowError(kChooseFarmFirst);
+    return;
+  }
+  a5_Click();
+}
+
+void frmPlant::a5_Click() {
+  if (!FarmChosen()) {
+    ShowError(kChooseFarmFirst);
+    return;
+  }
+  frmsoilana form;
+  form.ShowModal();
+}
+
+void frmPlant::CmdNo11_Click() { AddNoAnalysisRow(*this, frmsoilana::Analysis()); }
+
+void frmPlant::CmdYes22_Click() {
+  if (!FarmChosen()) {
+    ShowError(kChooseFarmFirst);
+    return;
+  }
+  a6_Click();
+}
+
+void frmPlant::a6_Click() {
+  if (!FarmChosen()) {
+    ShowError(kChooseFarmFirst);
+    return;
+  }
+  frmwatana form;
+  form.ShowModal();
+}
+
+void frmPlant::CmdNo22_Click() { AddNoAnalysisRow(*this, frmwatana::Analysis()); }
+
+}  // namespace farmdb

@@ -1,0 +1,29 @@
+#pragma once
+// The water analysis form: whether the chosen farm's irrigation water has been analysed and,
+// if so, nine nutrients, one row per farm in water_analysis_table. Its answer list is not
+// bound: the load alone fills it.
+#include "farmdb/sitedata/analysis_form.h"
+
+namespace farmdb {
+
+class frmwatana : public AnalysisForm {
+ public:
+  explicit frmwatana(QWidget* parent = nullptr);
+
+  // The water analysis: its table, columns, boxes and texts.
+  static const AnalysisKind& Analysis();
+
+  forms::ComboBox* water_ana;
+  forms::TextBox* ca;
+  forms::TextBox* n;
+  forms::TextBox* p;
+  forms::TextBox* k;
+  forms::TextBox* mg;
+  forms::TextBox* fe;
+  forms::TextBox* zn;
+  forms::TextBox* mn;
+  forms::TextBox* cu;
+  forms::DataSource* Data101;
+};
+
+}  // namespace farmdb

@@ -1,0 +1,135 @@
+#pragma once
+// An analysis form on its own database, for the farm 10/100/1, with the steps a user takes:
+// picking an answer from the list, typing into a box, clicking a button.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "farmdb/shell/Module1.h"
+#include "farmdb/shell/farm_key.h"
+#include "farmdb/sitedata/analysis_form.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "tests/support/test_db.h"
+#include "tests/support_gui/dialogs.h"
+
+namespace analysistest {
+
+// The farm the form works on, and another farm of the same directorate.
+inline constexpr const char* kFarm = "gid = 10 and did = 100 and fid = 1";
+
+class AnalysisFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BuildTestDatabase(dir_.File("db2_97.mdb"));
+    farmdb::AppDb = db::Database::Open(dir_.File("db2_97.mdb"));
+    farmdb::MsgShowing = 0;
+    farmdb::RegisterFarmProvider({[] {
+                                    return farmdb::FarmKey{10, 100, 1};
+                                  },
+                                  [] { return std::string("مزرعة"); }});
+  }
+  void TearDown() override {
+    if (form_) {
+      form_->hide();
+      form_.reset();
+    }
+    farmdb::WithdrawFarmProvider();
+    farmdb::AppDb.reset();
+  }
+
+  // Shows the form as the start form does (its load runs first).
+  template <typename Form>
+  Form* Open() {
+    auto form = std::make_unique<Form>();
+    Form* raw = form.get();
+    form_ = std::move(form);
+    form_->ShowModeless();
+    Activate();
+    Settle();
+    return raw;
+  }
+
+  void Exec(const std::string& sql) { farmdb::AppDb->Execute(sql); }
+
+  // The columns of the first row of the query, as text ("" for Null); empty without a row.
+  std::map<std::string, std::string> Row(const std::string& sql) {
+    std::map<std::string, std::string> row;
+    auto rs = farmdb::AppDb->OpenRecordset(sql);
+    if (rs->Eof()) return row;
+    for (const auto& name : rs->FieldNames()) row[name] = rs->Field(name).AsText();
+    return row;
+  }
+  // Whether a column of the first row of the query is Null.
+  bool IsNull(const std::string& sql, const std::string& column) {
+    auto rs = farmdb::AppDb->OpenRecordset(sql);
+    return !rs->Eof() && rs->Field(column).IsNull();
+  }
+  long long Count(const std::string& sql) {
+    auto rs = farmdb::AppDb->OpenRecordset(sql);
+    return static_cast<long long>(rs->Field(rs->FieldNames().at(0)).AsNumber());
+  }
+
+  // The user opens the list with F4 and clicks the entry.
+  void Pick(QComboBox* list, const std::string& entry) {
+    const int at = list->findText(QString::fromStdString(entry), Qt::MatchExactly);
+    ASSERT_GE(at, 0) << "no entry " << entry;
+    Activate();
+    QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(list, Qt::Key_F4);
+    QAbstractItemView* view = list->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    const QRect cell = view->visualRect(list->model()->index(at, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    Settle();
+  }
+
+  // The user clicks into a box, selects its text and types over it, key by key.
+  void TypeInto(QWidget* box, const std::string& text) {
+    QLineEdit* edit = qobject_cast<QLineEdit*>(box);
+    if (!edit) {
+      if (auto* combo = qobject_cast<QComboBox*>(box)) edit = combo->lineEdit();
+    }
+    ASSERT_NE(edit, nullptr);
+    Activate();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (!edit->text().isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
+    for (const QChar ch : QString::fromStdString(text)) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(edit, &press);
+      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(edit, &release);
+    }
+    Settle();
+  }
+
+  void Click(QWidget* button) {
+    Activate();
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
+  }
+
+  void Activate() {
+    if (QApplication::activeWindow() != form_.get() && !QApplication::activeModalWidget()) {
+      QApplication::setActiveWindow(form_.get());
+    }
+  }
+  void Settle() {
+    QApplication::processEvents();
+    QTest::qWait(10);
+  }
+
+  TempDir dir_;
+  std::unique_ptr<farmdb::AnalysisForm> form_;
+  guitest::DialogAnswerer dialogs_;
+};
+
+}  // namespace analysistest
