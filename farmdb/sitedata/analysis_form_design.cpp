@@ -1,6 +1,8 @@
 // The analysis form as designed: heading, one row per box (label at the right, box in the
 // middle, unit at the left), the buttons in a row at the bottom, and the bound data source.
+#include <QLineEdit>
 #include "farmdb/shell/Module1.h"
+
 #include "farmdb/sitedata/analysis_form.h"
 #include "platform/forms/builders.h"
 #include "platform/forms/fonts.h"
@@ -28,7 +30,9 @@ forms::Rect LabelPlace(int row) { return {kLabelLeft, RowTop(row), kLabelWidth, 
 forms::Rect UnitPlace(int row) { return {kUnitLeft, RowTop(row), kUnitWidth, kBoxHeight}; }
 
 const forms::Style kLabelStyle{QStringLiteral("Simplified Arabic"), 9.75, true, QColor()};
-const forms::Style kBoxStyle{QStringLiteral("Simplified Arabic"), 9.75, false, QColor()};
+// Numbers show in a Latin face, the answer in an Arabic one.
+const forms::Style kBoxStyle{QStringLiteral("MS Sans Serif"), 9.75, false, QColor()};
+const forms::Style kListStyle{QStringLiteral("Simplified Arabic"), 9.75, false, QColor()};
 const forms::Style kButtonStyle{QStringLiteral("Simplified Arabic"), 12, true,
                                 forms::Rgb(255, 224, 192)};
 
@@ -75,8 +79,9 @@ void AnalysisForm::Build() {
                            {QStringLiteral("Simplified Arabic"), 14.25, true, QColor()});
   Title->setAlignment(Qt::AlignCenter);
 
-  Answer = forms::MakeList(this, kind_.answerControl, BoxPlace(0), kBoxStyle,
+  Answer = forms::MakeList(this, kind_.answerControl, BoxPlace(0), kListStyle,
                            {kAnalysisYes, kAnalysisNo});
+  Answer->lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
   forms::MakeLabel(this, std::string("Label_") + kind_.answerControl, kind_.answerLabel,
                    LabelPlace(0), kLabelStyle, Answer);
 
