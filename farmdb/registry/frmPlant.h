@@ -208,6 +208,9 @@ class frmPlant : public forms::Form {
   void a5_Click();
   void a6_Click();
 
+  // Openers of the other forms.
+  void a2_Click();
+
  public:
   // True when the value is one of the entries 0 to 35 of the named list control.
   bool InList(const std::string& value, const std::string& listName) const;

@@ -73,6 +73,7 @@ void frmPlant::ConnectHandlers() {
   connect(CmdNo22, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::CmdNo22_Click));
   connect(a5, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::a5_Click));
   connect(a6, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::a6_Click));
+  connect(a2, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::a2_Click));
 }
 
 }  // namespace farmdb

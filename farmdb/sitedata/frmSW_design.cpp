@@ -1,0 +1,171 @@
+// The soil and water form as designed: its window, title, the nine boxes in two columns with
+// their labels and units, and the four buttons along the bottom.
+#include <iterator>
+
+#include "farmdb/sitedata/frmSW.h"
+#include "farmdb/sitedata/frmSW_rules.h"
+#include "platform/forms/builders.h"
+#include "platform/forms/fonts.h"
+#include "platform/forms/twips.h"
+
+namespace farmdb {
+namespace {
+
+using forms::BoxDecl;
+using forms::BoxKind;
+using forms::Rect;
+using forms::Store;
+
+constexpr int kFormWidth = 9000;
+constexpr int kFormHeight = 4680;
+constexpr int kBoxHeight = 360;
+constexpr int kBoxWidth = 1500;
+constexpr int kLabelWidth = 1920;
+constexpr int kUnitWidth = 780;
+
+// A column: the label at the right, its box to the left of it, the unit left of the box.
+struct Column {
+  int labelLeft;
+  int boxLeft;
+  int unitLeft;
+};
+constexpr Column kRight{6960, 5400, 4560};
+constexpr Column kLeft{2520, 960, 120};
+
+// Row tops in twips; the soil salinity's note takes a line under its label.
+constexpr int kRightRows[] = {840, 1320, 1800, 2640, 3120};
+constexpr int kLeftRows[] = {840, 1320, 1800, 2280};
+constexpr int kNoteTop = 2160;
+constexpr int kButtonTop = 3840;
+
+Rect BoxAt(const Column& column, int top) { return {column.boxLeft, top, kBoxWidth, kBoxHeight}; }
+Rect LabelAt(const Column& column, int top) {
+  return {column.labelLeft, top, kLabelWidth, kBoxHeight};
+}
+Rect UnitAt(const Column& column, int top) {
+  return {column.unitLeft, top, kUnitWidth, kBoxHeight};
+}
+
+BoxDecl NumberBox(const char* control, const char* column, const char* label, const Column& at,
+                  int top) {
+  return {control, column,         BoxKind::Text,    {},           std::string("lbl_") + control,
+          label,   BoxAt(at, top), LabelAt(at, top), Store::Number};
+}
+
+std::vector<BoxDecl> SoilBoxes() {
+  BoxDecl textureBox{"texture",
+                     "texture",
+                     BoxKind::List,
+                     {std::begin(soil_water::kTextures), std::end(soil_water::kTextures)},
+                     "lbl_texture",
+                     "قوام التربة",
+                     BoxAt(kRight, kRightRows[0]),
+                     LabelAt(kRight, kRightRows[0]),
+                     Store::Text};
+  return {
+      textureBox,
+      NumberBox("ph", "ph", "حموضة التربة", kRight, kRightRows[1]),
+      NumberBox("ec", "ec", "ملوحة التربة", kRight, kRightRows[2]),
+      NumberBox("water_table_level", "water_table_level", "مستوى  الماء الارضى", kRight,
+                kRightRows[3]),
+      NumberBox("fc", "fc", "السعة الحقلية", kLeft, kLeftRows[0]),
+      NumberBox("pwp", "pwp", "نقطة الذبول", kLeft, kLeftRows[1]),
+      NumberBox("sp", "SP", "درجة تشبع التربة", kLeft, kLeftRows[2]),
+      NumberBox("sbd", "SBD", "الكثافة الظاهرية للتربة", kLeft, kLeftRows[3]),
+  };
+}
+
+std::vector<BoxDecl> WaterBoxes() {
+  return {NumberBox("eciw", "eciw", "ملوحة مياه الري", kRight, kRightRows[4])};
+}
+
+const forms::Style kBoxStyle{QStringLiteral("Simplified Arabic"), 10, false};
+const forms::Style kLabelStyle{QStringLiteral("Simplified Arabic"), 10, true};
+const forms::Style kNoteStyle{QStringLiteral("Simplified Arabic"), 8.25, false};
+const forms::Style kButtonStyle{QStringLiteral("Simplified Arabic"), 12, true,
+                                forms::Rgb(255, 224, 192)};
+
+}  // namespace
+
+frmSW::frmSW(QWidget* parent)
+    : forms::Form(parent), soilBoxes_(SoilBoxes()), waterBoxes_(WaterBoxes()) {
+  setObjectName("frmSW");
+  setWindowTitle("بيانات التربة و المياه");
+  SetBorder(forms::Border::FixedSingle, false, false);
+  SetClientSizeTwips(kFormWidth, kFormHeight);
+  setFont(forms::DesignFont("MS Sans Serif", 8.25));
+
+  Label1 = forms::MakeLabel(this, "Label1", "بيانات التربة و المياه <اسم المزرعة>",
+                            {120, 120, kFormWidth - 240, 540},
+                            {QStringLiteral("Simplified Arabic"), 14.25, true});
+  Label1->setAlignment(Qt::AlignCenter);
+
+  Data5 = new forms::DataSource(this);
+  Data6 = new forms::DataSource(this);
+  Data5->SetRecordSource("soil_table");
+  Data6->SetRecordSource("water_table");
+
+  BuildBoxes();
+  BuildButtons();
+  ConnectHandlers();
+}
+
+frmSW::~frmSW() = default;
+
+void frmSW::BuildBoxes() {
+  soilBoxes_.Build(this, kBoxStyle, kLabelStyle);
+  waterBoxes_.Build(this, kBoxStyle, kLabelStyle);
+  texture = soilBoxes_.ListOf("texture");
+  ph = soilBoxes_.TextBoxOf("ph");
+  ec = soilBoxes_.TextBoxOf("ec");
+  water_table_level = soilBoxes_.TextBoxOf("water_table_level");
+  fc = soilBoxes_.TextBoxOf("fc");
+  pwp = soilBoxes_.TextBoxOf("pwp");
+  sp = soilBoxes_.TextBoxOf("sp");
+  sbd = soilBoxes_.TextBoxOf("sbd");
+  eciw = waterBoxes_.TextBoxOf("eciw");
+
+  // Every box is written right to left, its text aligned right.
+  for (QLineEdit* box : {ph, ec, water_table_level, fc, pwp, sp, sbd, eciw}) {
+    box->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+  }
+
+  forms::MakeLabel(this, "lbl_ec_note", "(مستخلص عجينة التربة المشبعة)",
+                   {kRight.labelLeft - 600, kNoteTop, kLabelWidth + 600, 420}, kNoteStyle);
+
+  forms::MakeUnit(this, "unit_ec", "ميليموز", UnitAt(kRight, kRightRows[2]), kLabelStyle);
+  forms::MakeUnit(this, "unit_water_table_level", "متر", UnitAt(kRight, kRightRows[3]),
+                  kLabelStyle);
+  forms::MakeUnit(this, "unit_eciw", "ميليموز", UnitAt(kRight, kRightRows[4]), kLabelStyle);
+  forms::MakeUnit(this, "unit_fc", "%", UnitAt(kLeft, kLeftRows[0]), kLabelStyle);
+  forms::MakeUnit(this, "unit_pwp", "%", UnitAt(kLeft, kLeftRows[1]), kLabelStyle);
+  forms::MakeUnit(this, "unit_sp", "%", UnitAt(kLeft, kLeftRows[2]), kLabelStyle);
+
+  soilBoxes_.BindTo(*Data5);
+  waterBoxes_.BindTo(*Data6);
+
+  // The focus goes down the right column, then down the left one.
+  QWidget* previous = texture;
+  for (QWidget* next :
+       std::initializer_list<QWidget*>{ph, ec, water_table_level, eciw, fc, pwp, sp, sbd}) {
+    setTabOrder(previous, next);
+    previous = next;
+  }
+}
+
+void frmSW::BuildButtons() {
+  constexpr int kButtonWidth = 1800;
+  constexpr int kButtonHeight = 540;
+  auto button = [&](const char* name, const char* caption, int left) {
+    return forms::MakeButton(this, name, caption, {left, kButtonTop, kButtonWidth, kButtonHeight},
+                             kButtonStyle);
+  };
+  // Right to left along the bottom.
+  Save = button("Save", "حفظ", 6840);
+  Update = button("Update", "تعديل", 4680);
+  Delete = button("Delete", "الغاء", 2520);
+  Quit = button("Quit", "خروج", 360);
+  Delete->setVisible(false);
+}
+
+}  // namespace farmdb
