@@ -53,15 +53,17 @@ BoxDecl NumberBox(const char* control, const char* column, const char* label, co
 }
 
 std::vector<BoxDecl> SoilBoxes() {
-  BoxDecl textureBox{"texture",
-                     "texture",
-                     BoxKind::List,
-                     {std::begin(soil_water::kTextures), std::end(soil_water::kTextures)},
-                     "lbl_texture",
-                     "قوام التربة",
-                     BoxAt(kRight, kRightRows[0]),
-                     LabelAt(kRight, kRightRows[0]),
-                     Store::Text};
+  BoxDecl textureBox{
+      "texture",
+      "texture",
+      BoxKind::List,
+      {std::begin(soil_water::kTextures), std::end(soil_water::kTextures)},
+      "lbl_texture",
+      "قوام التربة",
+      // No unit beside it: the texture takes the unit's room for its entries.
+      {kRight.unitLeft, kRightRows[0], kRight.labelLeft - kRight.unitLeft - 60, kBoxHeight},
+      LabelAt(kRight, kRightRows[0]),
+      Store::Text};
   return {
       textureBox,
       NumberBox("ph", "ph", "حموضة التربة", kRight, kRightRows[1]),
@@ -131,7 +133,7 @@ void frmSW::BuildBoxes() {
   }
 
   forms::MakeLabel(this, "lbl_ec_note", "(مستخلص عجينة التربة المشبعة)",
-                   {kRight.labelLeft - 600, kNoteTop, kLabelWidth + 600, 420}, kNoteStyle);
+                   {kRight.labelLeft, kNoteTop, kFormWidth - kRight.labelLeft, 420}, kNoteStyle);
 
   forms::MakeUnit(this, "unit_ec", "ميليموز", UnitAt(kRight, kRightRows[2]), kLabelStyle);
   forms::MakeUnit(this, "unit_water_table_level", "متر", UnitAt(kRight, kRightRows[3]),
