@@ -211,6 +211,9 @@ class frmPlant : public forms::Form {
   // Openers of the other forms.
   void a2_Click();
 
+  // Deleting the chosen farm with all its rows.
+  void Delete_Click();
+
  public:
   // True when the value is one of the entries 0 to 35 of the named list control.
   bool InList(const std::string& value, const std::string& listName) const;

@@ -66,6 +66,7 @@ void frmPlant::ConnectHandlers() {
 
   connect(Save, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::Save_Click));
   connect(Update, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::Update_Click));
+  connect(Delete, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::Delete_Click));
 
   connect(CmdYes11, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::CmdYes11_Click));
   connect(CmdNo11, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::CmdNo11_Click));
