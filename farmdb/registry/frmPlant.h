@@ -214,6 +214,10 @@ class frmPlant : public forms::Form {
   // Deleting the chosen farm with all its rows.
   void Delete_Click();
 
+  // Leaving: the question, then the completeness check and the hand-off row.
+  void Quit_Click();
+  void ConfirmSelection();
+
  public:
   // True when the value is one of the entries 0 to 35 of the named list control.
   bool InList(const std::string& value, const std::string& listName) const;

@@ -25,12 +25,4 @@ TEST_F(StartFormTest, LoadEmptiesTheHandOffTableAndFillsOnlyTheSectorList) {
   EXPECT_EQ(farmdb::MsgShowing, 0);
 }
 
-TEST_F(StartFormTest, ClosingTheWindowWritesNoHandOffRow) {
-  ChooseFarm("القطاع الأول", "المحافظة أ", "مركز أ1", "مزرعة الصوب");
-  form_->close();
-  Settle();
-  EXPECT_FALSE(form_->Loaded());
-  EXPECT_EQ(Count("select count(*) from select_table"), 0);
-}
-
 }  // namespace

@@ -1,0 +1,295 @@
+// Leaving the program: the question, the completeness check of the chosen farm's profile in
+// its order, and the hand-off row that the expert system reads from select_table.
+#include <sqlite3.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "farmdb/shell/Module1.h"
+#include "tests/farmdb/registry/farm_entry.h"
+
+namespace {
+
+using farmtest::FarmEntryTest;
+using guitest::Answer;
+using Texts = std::vector<std::string>;
+using Row = std::array<double, 4>;  // gid, did, sid, fid
+
+template <typename Case>
+std::string NameOf(const ::testing::TestParamInfo<Case>& row) {
+  return row.param.name;
+}
+
+constexpr const char* kQuestion = "هل تريد الخروج مع اختيار المزرعة ?";
+constexpr const char* kHandedOver = "لقد تم اختيار البيانات";
+
+class HandOffTest : public FarmEntryTest {
+ protected:
+  // Every part of a farm's profile: soil and water data, twelve climate months and both
+  // analyses.
+  void StoreProfile(int gid, int did, int fid) {
+    const std::string key =
+        std::to_string(gid) + ", " + std::to_string(did) + ", " + std::to_string(fid);
+    Exec(
+        "insert into soil_table (gid, did, fid, texture, ph, ec, water_table_level, fc, pwp) "
+        "values (" +
+        key + ", 'رملية', 7, 1, 2, 25, 12)");
+    Exec("insert into water_table (gid, did, fid, eciw) values (" + key + ", 0.8)");
+    for (int month = 1; month <= 12; ++month) {
+      Exec("insert into climate_table (gid, did, fid, month, avg_tc) values (" + key + ", " +
+           std::to_string(month) + ", 20)");
+    }
+    Exec("insert into soil_analysis_table (gid, did, fid, soil_analysis) values (" + key +
+         ", 'نعم')");
+    Exec("insert into water_analysis_table (gid, did, fid, water_analysis) values (" + key +
+         ", 'نعم')");
+  }
+
+  void ChooseTheGreenhouse() {
+    ChooseFarm(farmtest::kSector, farmtest::kGovernorate, farmtest::kDirectorate, "مزرعة الصوب");
+  }
+
+  // Quit, and the question answered.
+  void QuitAnswering(Answer answer) {
+    dialogs_.Clear();
+    dialogs_.Queue(answer);
+    Activate();
+    Click(form_->Quit);
+  }
+
+  // The rows of select_table as the expert system reads them: through its own connection to
+  // the database file.
+  std::vector<Row> HandOffRows() {
+    sqlite3* reader = nullptr;
+    std::vector<Row> rows;
+    EXPECT_EQ(
+        sqlite3_open_v2(dir_.File("db2_97.mdb").c_str(), &reader, SQLITE_OPEN_READONLY, nullptr),
+        SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    EXPECT_EQ(
+        sqlite3_prepare_v2(reader, "select gid, did, sid, fid from select_table", -1, &st, nullptr),
+        SQLITE_OK);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      rows.push_back({sqlite3_column_double(st, 0), sqlite3_column_double(st, 1),
+                      sqlite3_column_double(st, 2), sqlite3_column_double(st, 3)});
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(reader);
+    return rows;
+  }
+};
+
+// ---- The three ways out ---------------------------------------------------------------------
+
+struct LeavingCase {
+  std::string name;
+  enum { CloseButton, QuitNo, QuitYes } how;
+  Texts shown;
+  std::vector<Row> handOff;
+};
+
+class LeavingTest : public HandOffTest, public ::testing::WithParamInterface<LeavingCase> {};
+
+// The same complete farm each time: only Quit answered Yes hands it over.
+TEST_P(LeavingTest, OnlyQuitAnsweredYesHandsTheCompleteFarmOver) {
+  const LeavingCase& c = GetParam();
+  StoreProfile(10, 100, 1);
+  ChooseTheGreenhouse();
+  dialogs_.Clear();
+  switch (c.how) {
+    case LeavingCase::CloseButton:
+      form_->close();
+      Settle();
+      break;
+    case LeavingCase::QuitNo:
+      QuitAnswering(Answer::No);
+      break;
+    case LeavingCase::QuitYes:
+      dialogs_.Queue({Answer::Yes, Answer::Ok});
+      Click(form_->Quit);
+      break;
+  }
+  EXPECT_EQ(dialogs_.Texts(), c.shown);
+  EXPECT_FALSE(form_->Loaded()) << "the program ends";
+  EXPECT_EQ(HandOffRows(), c.handOff);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LeavingTest,
+    ::testing::Values(LeavingCase{"CloseButton", LeavingCase::CloseButton, {}, {}},
+                      LeavingCase{"QuitNo", LeavingCase::QuitNo, {kQuestion}, {}},
+                      LeavingCase{"QuitYes",
+                                  LeavingCase::QuitYes,
+                                  {kQuestion, kHandedOver},
+                                  {Row{10, 100, 1, 1}}}),
+    NameOf<LeavingCase>);
+
+TEST_F(HandOffTest, TheQuestionAndTheNoticeAreShownAsTheirKinds) {
+  StoreProfile(10, 100, 1);
+  ChooseTheGreenhouse();
+  dialogs_.Clear();
+  dialogs_.Queue({Answer::Yes, Answer::Ok});
+  Click(form_->Quit);
+  ASSERT_EQ(dialogs_.Shown().size(), 2u);
+  EXPECT_EQ(dialogs_.Shown()[0].title, "استفسار");
+  EXPECT_EQ(dialogs_.Shown()[0].buttons.size(), 2u);
+  EXPECT_EQ(dialogs_.Shown()[1].title, "معلومة");
+  EXPECT_EQ(dialogs_.Shown()[1].picture, "information");
+}
+
+TEST_F(HandOffTest, TheQuestionClosedWithoutAnAnswerDoesNothing) {
+  StoreProfile(10, 100, 1);
+  ChooseTheGreenhouse();
+  QuitAnswering(Answer::Close);
+  EXPECT_EQ(dialogs_.Texts(), Texts{kQuestion});
+  EXPECT_TRUE(form_->Loaded());
+  EXPECT_TRUE(HandOffRows().empty());
+  EXPECT_EQ(form_->FrmCombo->Text(), "مزرعة الصوب") << "the choice stays";
+}
+
+// ---- The profile checked in its order -------------------------------------------------------
+
+struct MissingCase {
+  std::string name;
+  std::vector<std::string> remove;  // statements run on a complete profile
+  std::string shown;                // empty: the farm is handed over
+};
+
+class MissingPartTest : public HandOffTest, public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(MissingPartTest, TheFirstMissingPartIsReportedAndNothingIsWritten) {
+  const MissingCase& c = GetParam();
+  StoreProfile(10, 100, 1);
+  for (const std::string& sql : c.remove) Exec(sql);
+  ChooseTheGreenhouse();
+  dialogs_.Clear();
+  dialogs_.Queue({Answer::Yes, Answer::Ok});
+  Click(form_->Quit);
+  if (c.shown.empty()) {
+    EXPECT_EQ(dialogs_.Texts(), (Texts{kQuestion, kHandedOver}));
+    EXPECT_EQ(HandOffRows(), std::vector<Row>{(Row{10, 100, 1, 1})});
+    return;
+  }
+  EXPECT_EQ(dialogs_.Texts(), (Texts{kQuestion, c.shown}));
+  EXPECT_EQ(dialogs_.Shown().back().title, "خــــطـــــأ");
+  EXPECT_TRUE(form_->Loaded()) << "the program stays open";
+  EXPECT_TRUE(HandOffRows().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InOrder, MissingPartTest,
+    ::testing::Values(
+        MissingCase{
+            "NoSoil",
+            {"delete from soil_table", "delete from water_table", "delete from climate_table"},
+            "لم يتم ادخال بيانات التربة بشاشة بيانات التربة والمياه"},
+        MissingCase{"SoilWithoutWater",
+                    {"delete from water_table", "delete from soil_analysis_table"},
+                    "لم يتم ادخال بيانات المياه بشاشة بيانات التربة والمياه"},
+        MissingCase{"NoClimate",
+                    {"delete from climate_table", "delete from water_analysis_table"},
+                    "من فضلك ادخل بيانات المناخ لشهور السنة"},
+        MissingCase{"ElevenMonths",
+                    {"delete from climate_table where month = 7"},
+                    "من فضلك اكمل بيانات المناخ لشهور السنة أولا"},
+        MissingCase{"NoSoilAnalysis",
+                    {"delete from soil_analysis_table", "delete from water_analysis_table"},
+                    "من فضلك ادخل بيانات تحليل التربة "},
+        MissingCase{"NoWaterAnalysis",
+                    {"delete from water_analysis_table"},
+                    "من فضلك ادخل بيانات تحليل المياه"},
+        MissingCase{"AnotherFarmsRowsDoNotCount",
+                    {"update climate_table set fid = 2 where month = 12"},
+                    "من فضلك اكمل بيانات المناخ لشهور السنة أولا"},
+        MissingCase{"ThirteenClimateRowsPass",
+                    {"insert into climate_table (gid, did, fid, month) values (10, 100, 1, 12)"},
+                    ""}),
+    NameOf<MissingCase>);
+
+TEST_F(HandOffTest, BothAnalysesAnsweredNoPass) {
+  StoreProfile(10, 100, 1);
+  Exec("delete from soil_analysis_table");
+  Exec("delete from water_analysis_table");
+  ChooseTheGreenhouse();
+  Click(form_->CmdNo11);
+  Click(form_->CmdNo22);
+  dialogs_.Clear();
+  dialogs_.Queue({Answer::Yes, Answer::Ok});
+  Click(form_->Quit);
+  EXPECT_EQ(dialogs_.Texts(), (Texts{kQuestion, kHandedOver}));
+  EXPECT_EQ(HandOffRows(), std::vector<Row>{(Row{10, 100, 1, 1})});
+}
+
+// A farm of the chosen directorate that belongs to another governorate is not the farm of
+// the lists' governorate: it has no farm row there.
+TEST_F(HandOffTest, AFarmNotStoredUnderTheChosenGovernorateIsRefusedFirst) {
+  StoreProfile(10, 100, 7);
+  ChooseFarm(farmtest::kSector, farmtest::kGovernorate, farmtest::kDirectorate, "مزرعة غريبة");
+  dialogs_.Clear();
+  dialogs_.Queue({Answer::Yes, Answer::Ok});
+  Click(form_->Quit);
+  EXPECT_EQ(dialogs_.Texts(), (Texts{kQuestion, "من فضلك ادخل بيانات المزرعة أولا"}));
+  EXPECT_TRUE(HandOffRows().empty());
+}
+
+struct NamesCase {
+  std::string name;
+  int picked;  // lists picked, from the sector down
+  std::string shown;
+};
+
+class NamesTest : public HandOffTest, public ::testing::WithParamInterface<NamesCase> {};
+
+// The names are tested before any table is read: with the soil table gone, the name's error
+// is still the one shown.
+TEST_P(NamesTest, AListLeftEmptyIsReportedBeforeAnyTableIsRead) {
+  const NamesCase& c = GetParam();
+  if (c.picked >= 1) Pick(form_->SecCombo, farmtest::kSector);
+  if (c.picked >= 2) Pick(form_->GovCombo, farmtest::kGovernorate);
+  if (c.picked >= 3) Pick(form_->DirCombo, farmtest::kDirectorate);
+  Exec("drop table soil_table");
+  dialogs_.Clear();
+  dialogs_.Queue({Answer::Yes, Answer::Ok});
+  Click(form_->Quit);
+  EXPECT_EQ(dialogs_.Texts(), (Texts{kQuestion, c.shown}));
+  EXPECT_TRUE(form_->Loaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, NamesTest,
+                         ::testing::Values(NamesCase{"NoSector", 0, "ادخل اسم القطاع"},
+                                           NamesCase{"NoGovernorate", 1, "ادخل اسم المحافظة"},
+                                           NamesCase{"NoDirectorate", 2, "ادخل اسم المركز"},
+                                           NamesCase{"NoFarm", 3, "ادخل اسم المزرعه"}),
+                         NameOf<NamesCase>);
+
+// A farm just saved is chosen in the farm list by the program, not by a click: the hand-off
+// names that farm, whose profile was checked, and not the farm clicked before.
+TEST_F(HandOffTest, AFarmJustSavedIsTheFarmHandedOver) {
+  StoreProfile(10, 100, 1);
+  ChooseTheGreenhouse();  // farm 1 clicked
+  FillGreenhouse("صوبة جديدة", farmtest::kDirectorate);
+  dialogs_.Clear();
+  dialogs_.Queue(Answer::Ok);
+  Click(form_->Save);
+  ASSERT_EQ(Count("select fid from farm_table where fname = 'صوبة جديدة'"), 3);
+  ASSERT_EQ(form_->FrmCombo->BoundText(), "3");
+
+  // Without its own profile the new farm is refused, although farm 1 is complete.
+  dialogs_.Clear();
+  dialogs_.Queue({Answer::Yes, Answer::Ok});
+  Click(form_->Quit);
+  EXPECT_EQ(dialogs_.Texts(),
+            (Texts{kQuestion, "لم يتم ادخال بيانات التربة بشاشة بيانات التربة والمياه"}));
+  EXPECT_TRUE(HandOffRows().empty());
+
+  StoreProfile(10, 100, 3);
+  dialogs_.Clear();
+  dialogs_.Queue({Answer::Yes, Answer::Ok});
+  Activate();
+  Click(form_->Quit);
+  EXPECT_EQ(dialogs_.Texts(), (Texts{kQuestion, kHandedOver}));
+  EXPECT_EQ(HandOffRows(), std::vector<Row>{(Row{10, 100, 1, 3})});
+}
+
+}  // namespace
