@@ -1,0 +1,144 @@
+// The cell grid: texts of fixed and other cells, the current cell, Click, and the geometry an
+// editor is placed by.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTest>
+
+#include "platform/forms/cell_grid.h"
+#include "platform/forms/form.h"
+
+namespace {
+
+// A shown right-to-left form holding a 5 x 4 grid with one fixed row and column.
+struct GridForm {
+  forms::Form form;
+  forms::CellGrid* grid;
+  int clicks = 0;
+  GridForm() {
+    form.resize(400, 300);
+    grid = new forms::CellGrid(&form);
+    grid->setGeometry(10, 20, 300, 200);
+    grid->SetRows(5);
+    grid->SetCols(4);
+    grid->SetFormatString("الرقم|أ|ب|ج");
+    QObject::connect(grid, &forms::CellGrid::Click, [this] { ++clicks; });
+    form.ShowModeless();
+    QApplication::setActiveWindow(&form);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+  }
+  QRect CellRect(int row, int col) const {
+    return grid->visualRect(grid->model()->index(row - 1, col - 1));
+  }
+  void Click(int row, int col) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellRect(row, col).center());
+  }
+};
+
+TEST(CellGrid, TextsOfFixedAndOtherCells) {
+  GridForm f;
+  auto* grid = f.grid;
+  EXPECT_EQ(grid->Rows(), 5);
+  EXPECT_EQ(grid->Cols(), 4);
+  EXPECT_EQ(grid->TextMatrix(0, 0), "الرقم");
+  EXPECT_EQ(grid->TextMatrix(0, 2), "ب");
+  EXPECT_EQ(grid->TextMatrix(2, 0), "") << "fixed cells start empty, not numbered";
+  EXPECT_EQ(grid->TextMatrix(3, 3), "");
+
+  grid->SetTextMatrix(2, 0, "صف");
+  grid->SetTextMatrix(4, 3, "12.5");
+  grid->SetTextMatrix(1, 1, "x");
+  EXPECT_EQ(grid->TextMatrix(2, 0), "صف");
+  EXPECT_EQ(grid->TextMatrix(4, 3), "12.5");
+  EXPECT_EQ(grid->TextMatrix(1, 1), "x");
+  EXPECT_EQ(grid->verticalHeaderItem(1)->text().toStdString(), "صف");
+  EXPECT_EQ(grid->item(3, 2)->text().toStdString(), "12.5");
+  EXPECT_EQ(grid->TextMatrix(5, 1), "") << "outside the grid";
+  EXPECT_EQ(grid->TextMatrix(-1, 0), "");
+}
+
+TEST(CellGrid, HeadingsMakeTheirColumnsAsWideAsTheirText) {
+  GridForm f;
+  f.grid->SetFormatString("رأس عريض جدا جدا|ق|ب|ج");
+  const int wide = f.grid->fontMetrics().horizontalAdvance(QStringLiteral("رأس عريض جدا جدا"));
+  EXPECT_GE(f.grid->ColWidth(0), wide * 15);
+  EXPECT_LT(f.grid->ColWidth(0), (wide + 30) * 15);
+  EXPECT_LT(f.grid->ColWidth(1), f.grid->ColWidth(0));
+  f.grid->SetColWidth(2, 1500);
+  EXPECT_EQ(f.grid->ColWidth(2), 1500);
+}
+
+TEST(CellGrid, AClickOnACellMakesItCurrentAndRunsClick) {
+  GridForm f;
+  EXPECT_EQ(f.grid->Row(), 1);
+  EXPECT_EQ(f.grid->Col(), 1);
+  f.Click(3, 2);
+  EXPECT_EQ(f.grid->Row(), 3);
+  EXPECT_EQ(f.grid->Col(), 2);
+  EXPECT_EQ(f.clicks, 1);
+
+  // A click on a heading changes nothing.
+  auto* heading = f.grid->horizontalHeader();
+  QTest::mouseClick(heading->viewport(), Qt::LeftButton, {},
+                    QPoint(heading->sectionViewportPosition(0) + 3, heading->height() / 2));
+  EXPECT_EQ(f.grid->Row(), 3);
+  EXPECT_EQ(f.grid->Col(), 2);
+  EXPECT_EQ(f.clicks, 1);
+
+  f.grid->SetRow(4);
+  f.grid->SetCol(3);
+  EXPECT_EQ(f.grid->Row(), 4);
+  EXPECT_EQ(f.grid->Col(), 3);
+  EXPECT_EQ(f.clicks, 1) << "setting the current cell is no click";
+}
+
+TEST(CellGrid, CellGeometryIsTheCellsPlaceInTwips) {
+  GridForm f;
+  auto* grid = f.grid;
+  for (const auto& [row, col] : {std::pair{1, 1}, std::pair{4, 3}}) {
+    f.Click(row, col);
+    const QRect cell = f.CellRect(row, col).translated(grid->viewport()->mapTo(grid, QPoint()));
+    EXPECT_EQ(grid->CellLeft(), cell.x() * 15);
+    EXPECT_EQ(grid->CellTop(), cell.y() * 15);
+    // The cell with its grid line.
+    EXPECT_EQ(grid->CellWidth(), grid->columnWidth(col - 1) * 15);
+    EXPECT_EQ(grid->CellHeight(), grid->rowHeight(row - 1) * 15);
+    EXPECT_EQ(grid->CellWidth(), (cell.width() + 1) * 15);
+    EXPECT_EQ(grid->ColPos(col), cell.x() * 15);
+  }
+  // Right to left: the fixed column stands at the right, the others to its left in order.
+  EXPECT_GT(grid->ColPos(0), grid->ColPos(1));
+  EXPECT_GT(grid->ColPos(1), grid->ColPos(2));
+  EXPECT_EQ(grid->ColPos(0), grid->verticalHeader()->mapTo(grid, QPoint()).x() * 15);
+}
+
+TEST(CellGrid, GeometryFollowsTheScroll) {
+  GridForm f;
+  auto* grid = f.grid;
+  for (int c = 1; c < 4; ++c) grid->SetColWidth(c, 3000);
+  QApplication::processEvents();
+  const int before = grid->ColPos(3);
+  QScrollBar* bar = grid->horizontalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  bar->setValue(bar->maximum());
+  QApplication::processEvents();
+  EXPECT_NE(grid->ColPos(3), before);
+  const QRect cell = f.CellRect(1, 3).translated(grid->viewport()->mapTo(grid, QPoint()));
+  EXPECT_EQ(grid->ColPos(3), cell.x() * 15);
+}
+
+TEST(CellGrid, ColumnAlignment) {
+  GridForm f;
+  f.grid->SetTextMatrix(2, 1, "5");
+  f.grid->SetColAlignment(1, forms::CellAlign::CenterTop);
+  f.grid->SetTextMatrix(3, 1, "6");
+  EXPECT_EQ(f.grid->ColAlignment(1), forms::CellAlign::CenterTop);
+  for (int r : {1, 2}) {
+    EXPECT_EQ(f.grid->item(r, 0)->textAlignment(),
+              static_cast<int>(Qt::AlignHCenter | Qt::AlignTop));
+  }
+}
+
+}  // namespace
