@@ -210,6 +210,7 @@ class frmPlant : public forms::Form {
 
   // Openers of the other forms.
   void a2_Click();
+  void a3_Click();
 
   // Deleting the chosen farm with all its rows.
   void Delete_Click();

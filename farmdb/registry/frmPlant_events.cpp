@@ -75,6 +75,7 @@ void frmPlant::ConnectHandlers() {
   connect(a5, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::a5_Click));
   connect(a6, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::a6_Click));
   connect(a2, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::a2_Click));
+  connect(a3, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::a3_Click));
   connect(Quit, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::Quit_Click));
 }
 

@@ -1,0 +1,69 @@
+#pragma once
+// The climate grid: twelve months of the chosen farm's climate values, one row per month, one
+// column per value, edited through a text box laid over the clicked cell. The farm is the one
+// named by the current-selection variables.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "farmdb/shell/farm_key.h"
+#include "platform/db/recordset.h"
+#include "platform/forms/cell_grid.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/datasource.h"
+#include "platform/forms/form.h"
+#include "platform/forms/textbox.h"
+
+namespace farmdb {
+
+class frmClimate : public forms::Form {
+  Q_OBJECT
+ public:
+  frmClimate();
+  ~frmClimate() override;
+
+  // Unloads the form.
+  void CloseForm();
+
+  forms::Label* Label1;
+  forms::Frame* Frame1;
+  forms::CellGrid* MSFlexGrid2;
+  forms::TextBox* txt;
+  forms::TextBox* Text1;
+  forms::Label* Label4;
+  forms::CommandButton* Save;
+  forms::CommandButton* Quit;
+  forms::DataSource* Data7;
+  forms::DataSource* Dataref;
+
+  // Form-level variables.
+  std::int16_t EditRow = 0;
+  std::int16_t EditCol = 0;
+  std::string ClimateSql;
+  std::unique_ptr<db::Recordset> ClimateRs;
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  void BuildControls();
+  void ConnectHandlers();
+
+  // The farm named by CurGovernorateId, CurDirectorateId and CurFarmId, read now.
+  FarmKey CurrentFarm() const;
+  // The statements of the farm's rows and of its governorate's and directorate's rows.
+  std::string FarmRowsSql() const;
+  std::string ReferenceRowsSql() const;
+  // Opens ClimateRs on ClimateSql, and points Data7 at it (refreshing it when asked).
+  void OpenClimateRs(bool refreshData7);
+  // Writes the records of ClimateRs into the rows of their months.
+  void FillGrid();
+
+  void MSFlexGrid2_Click();
+  void Text1_Change();
+  void Text1_LostFocus();
+  void Save_Click();
+  void Quit_Click();
+};
+
+}  // namespace farmdb

@@ -1,0 +1,89 @@
+// The climate grid's window, controls and wiring.
+#include <string>
+
+#include "farmdb/climate/frmClimate.h"
+#include "farmdb/climate/grid_columns.h"
+#include "farmdb/shell/handlers.h"
+#include "platform/forms/builders.h"
+#include "platform/forms/fonts.h"
+#include "platform/forms/twips.h"
+
+namespace farmdb {
+namespace {
+
+const forms::Style kButtonStyle{"Simplified Arabic", 12, true, forms::Rgb(255, 224, 192)};
+const forms::Style kFormStyle{"MS Sans Serif", 8.25, false, {}};
+
+}  // namespace
+
+frmClimate::frmClimate() {
+  setObjectName("frmClimate");
+  setWindowTitle("بيانات المناخ");
+  SetBorder(forms::Border::Sizable, true, true);
+  SetClientSizeTwips(11250, 5805);
+  setFont(forms::DesignFont(kFormStyle.family, kFormStyle.points));
+  BuildControls();
+  ConnectHandlers();
+}
+
+frmClimate::~frmClimate() = default;
+
+void frmClimate::BuildControls() {
+  Label1 = forms::MakeLabel(this, "Label1", "بيانات المناخ", {0, 120, 11250, 495},
+                            {"Simplified Arabic", 14.25, true, {}});
+  Label1->setAlignment(Qt::AlignCenter);
+
+  Frame1 = forms::MakeFrame(this, "Frame1", "بيانات المناخ", {0, 720, 11175, 3735},
+                            {"Times New Roman", 12, true, {}});
+
+  MSFlexGrid2 = new forms::CellGrid(Frame1);
+  MSFlexGrid2->setObjectName("MSFlexGrid2");
+  MSFlexGrid2->setFont(forms::DesignFont("MS Sans Serif", 8.25));
+  MSFlexGrid2->setGeometry(forms::TwipsRect(120, 360, 10995, 3255));
+  MSFlexGrid2->SetRows(13);
+  MSFlexGrid2->SetCols(10);
+  MSFlexGrid2->SetFixedRows(1);
+  MSFlexGrid2->SetFixedCols(1);
+  std::string format = kMonthHeading;
+  for (const GridColumn& column : kGridColumns) format += std::string("|") + column.heading;
+  MSFlexGrid2->SetFormatString(format);
+  MSFlexGrid2->setAccessibleName("بيانات المناخ");
+
+  txt = forms::MakeTextBox(Frame1, "txt", {120, 360, 1215, 285}, kFormStyle);
+  txt->setVisible(false);
+
+  // The cell editor lies on the form, above the frame and the grid.
+  Text1 = forms::MakeTextBox(this, "Text1", {0, 0, 1215, 280}, kFormStyle);
+  Text1->setAlignment(Qt::AlignCenter);
+  Text1->SetText("Text1");
+  Text1->setVisible(false);
+  Text1->raise();
+
+  Label4 = forms::MakeLabel(this, "Label4", "", {1440, 4560, 8295, 615}, {"Arial", 12, true, {}});
+  Label4->setAlignment(Qt::AlignCenter);
+  Label4->setWordWrap(true);
+
+  Save = forms::MakeButton(this, "Save", "حفظ", {6360, 5235, 1695, 495}, kButtonStyle);
+  Quit = forms::MakeButton(this, "Quit", "خروج", {3195, 5235, 1695, 495}, kButtonStyle);
+
+  Data7 = new forms::DataSource(this);
+  Data7->setObjectName("Data7");
+  Data7->SetRecordSource("climate_table");
+  Dataref = new forms::DataSource(this);
+  Dataref->setObjectName("Dataref");
+  Dataref->SetRecordSource("climate_ref_table");
+}
+
+void frmClimate::ConnectHandlers() {
+  On(MSFlexGrid2, &forms::CellGrid::Click, this, &frmClimate::MSFlexGrid2_Click);
+  On(Text1, &forms::TextBox::Change, this, &frmClimate::Text1_Change);
+  On(Text1, &forms::TextBox::LostFocus, this, &frmClimate::Text1_LostFocus);
+  On(Save, &forms::CommandButton::Click, this, &frmClimate::Save_Click);
+  On(Quit, &forms::CommandButton::Click, this, &frmClimate::Quit_Click);
+}
+
+void frmClimate::CloseForm() { Unload(); }
+
+void frmClimate::Quit_Click() { Unload(); }
+
+}  // namespace farmdb

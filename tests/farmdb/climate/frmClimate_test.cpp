@@ -1,0 +1,408 @@
+// The climate grid: its load, the cell editor, the save's tests and the replacement of the
+// farm's twelve months.
+#include <QApplication>
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+#include "farmdb/climate/frmClimate.h"
+#include "platform/forms/twips.h"
+#include "tests/farmdb/climate/climate_fixture.h"
+
+namespace {
+
+using climatetest::ClimateDbTest;
+
+constexpr const char* kFarm = " where gid = 10 and did = 100 and fid = 1";
+const std::vector<std::string> kValues = {"avg_tc", "avg_rh", "ash", "msh", "ra",
+                                          "dws",    "max_rh", "mws", "nws"};
+constexpr const char* kLetters = "لا يسمح بأدخال حروف هجاء ";
+constexpr const char* kSaved = "تم تخزين بيانات المناخ";
+constexpr const char* kReferenceHint = "هذه بيانات المحافظة إذا كانت مناسبة لك إحفظها";
+constexpr const char* kNoDataHint =
+    "لا توجد بيانات متاحة للمناخ. من فضلك ادخل البيانات المناسبة لك ثم إحفظها";
+
+class ClimateGridTest : public ClimateDbTest {
+ protected:
+  void SetUp() override {
+    ClimateDbTest::SetUp();
+    ChooseFarm("10", "100", "1");
+  }
+  void TearDown() override {
+    if (form_) form_->hide();
+    form_.reset();
+    ClimateDbTest::TearDown();
+  }
+
+  static void ChooseFarm(const std::string& g, const std::string& d, const std::string& f) {
+    farmdb::CurGovernorateId = g;
+    farmdb::CurDirectorateId = d;
+    farmdb::CurFarmId = f;
+  }
+
+  void Open() {
+    form_ = std::make_unique<farmdb::frmClimate>();
+    form_->ShowModeless();
+    QApplication::setActiveWindow(form_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  }
+
+  void Activate() {
+    if (QApplication::activeWindow() != form_.get() && !QApplication::activeModalWidget()) {
+      QApplication::setActiveWindow(form_.get());
+    }
+  }
+
+  std::string Cell(int row, int col) const { return form_->MSFlexGrid2->TextMatrix(row, col); }
+
+  void ClickCell(int row, int col) {
+    Activate();
+    auto* grid = form_->MSFlexGrid2;
+    const QModelIndex index = grid->model()->index(row - 1, col - 1);
+    grid->scrollTo(index);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    Settle();
+  }
+
+  // The user clicks into the editor and types after its text.
+  void TypeInEditor(const std::string& keys) {
+    Activate();
+    QTest::mouseClick(form_->Text1, Qt::LeftButton);
+    QTest::keyClick(form_->Text1, Qt::Key_End);
+    TypeKeys(form_->Text1, keys);
+  }
+
+  void ClickSave() {
+    Activate();
+    dialogs_.Queue(guitest::Answer::Ok);
+    QTest::mouseClick(form_->Save, Qt::LeftButton);
+    Settle();
+  }
+
+  // The farm's stored months, each as its month and nine value texts.
+  std::vector<std::vector<std::string>> FarmMonths(const std::string& where = kFarm) {
+    std::vector<std::string> columns = {"month"};
+    columns.insert(columns.end(), kValues.begin(), kValues.end());
+    return Rows("select * from climate_table" + where + " order by month", columns);
+  }
+
+  // A farm row of a month with values for the named columns (the others without a value).
+  static void AddFarmMonth(const std::string& month,
+                           const std::vector<std::pair<std::string, std::string>>& values) {
+    std::string columns = "gid, did, fid, month";
+    std::string row = "10, 100, 1, " + month;
+    for (const auto& [column, value] : values) {
+      columns += ", " + column;
+      row += ", " + value;
+    }
+    Exec("insert into climate_table (" + columns + ") values (" + row + ")");
+  }
+
+  std::unique_ptr<farmdb::frmClimate> form_;
+};
+
+TEST_F(ClimateGridTest, GridHasMonthNamesAndHeadings) {
+  Open();
+  auto* grid = form_->MSFlexGrid2;
+  EXPECT_EQ(grid->Rows(), 13);
+  EXPECT_EQ(grid->Cols(), 10);
+  EXPECT_EQ(Cell(0, 0), "    الشهر    ");
+  EXPECT_EQ(Cell(0, 1), "متوسط درجة الحرارة(درجة)");
+  EXPECT_EQ(Cell(0, 9), "سرعة الرياح الليلية(ك/ساعة)");
+  EXPECT_EQ(Cell(1, 0), "يناير");
+  EXPECT_EQ(Cell(12, 0), "ديسمبر");
+  for (int col = 0; col <= 9; ++col) {
+    EXPECT_EQ(grid->ColAlignment(col), forms::CellAlign::CenterTop);
+  }
+  EXPECT_FALSE(form_->Text1->isVisible());
+  EXPECT_EQ(form_->windowTitle().toStdString(), "بيانات المناخ");
+}
+
+TEST_F(ClimateGridTest, FarmRowsAreShownAndEverySaveLeavesExactlyTwelve) {
+  for (int m = 1; m <= 12; ++m) {
+    AddFarmMonth(std::to_string(m), {{"avg_tc", std::to_string(m + 20)}, {"ra", "33.6"}});
+  }
+  Open();
+  EXPECT_EQ(form_->Label4->Caption(), "");
+  EXPECT_EQ(Cell(3, 1), "23");
+  EXPECT_EQ(Cell(3, 5), "33.6");
+  EXPECT_EQ(Cell(3, 2), "");
+
+  for (int save = 0; save < 3; ++save) {
+    ClickSave();
+    EXPECT_EQ(dialogs_.Texts().back(), kSaved);
+    EXPECT_EQ(Count(std::string("select count(*) from climate_table") + kFarm), 12);
+  }
+  const auto months = FarmMonths();
+  ASSERT_EQ(months.size(), 12u);
+  EXPECT_EQ(months[2], (std::vector<std::string>{"3", "23", "", "", "", "33.6", "", "", "", ""}));
+}
+
+TEST_F(ClimateGridTest, ReferenceMonthsAreOfferedAndSavedAsTheFarms) {
+  Open();
+  EXPECT_EQ(form_->Label4->Caption(), kReferenceHint);
+  EXPECT_EQ(Cell(1, 1), "11");
+  EXPECT_EQ(Cell(1, 5), "21");
+  EXPECT_EQ(Cell(1, 9), "4");
+  // Month 12 has no ra: its columns 5 to 9 stay empty although dws to nws hold values.
+  EXPECT_EQ(Cell(12, 4), "12");
+  for (int col = 5; col <= 9; ++col) EXPECT_EQ(Cell(12, col), "") << col;
+
+  ClickSave();
+  EXPECT_EQ(dialogs_.Texts().back(), kSaved);
+  EXPECT_EQ(form_->Label4->Caption(), "");
+  const auto months = FarmMonths();
+  ASSERT_EQ(months.size(), 12u);
+  EXPECT_EQ(months[0],
+            (std::vector<std::string>{"1", "11", "51", "8", "12", "21", "10", "80", "5", "4"}));
+  EXPECT_EQ(months[11],
+            (std::vector<std::string>{"12", "22", "62", "8", "12", "", "", "", "", ""}));
+  EXPECT_EQ(Count("select count(*) from climate_ref_table where gid = 10 and did = 100"), 12);
+}
+
+TEST_F(ClimateGridTest, WithoutAnyDataTheHintAsksAndAnEmptySaveWritesTwelveEmptyMonths) {
+  ChooseFarm("10", "101", "4");
+  Open();
+  EXPECT_EQ(form_->Label4->Caption(), kNoDataHint);
+  for (int col = 1; col <= 9; ++col) EXPECT_EQ(Cell(1, col), "");
+
+  ClickSave();
+  EXPECT_EQ(dialogs_.Texts().back(), kSaved);
+  EXPECT_EQ(Count("select count(*) from climate_table where gid = 10 and did = 101 and fid = 4"),
+            12);
+  // Empty cells are stored without a value and come back as empty cells.
+  EXPECT_EQ(Count("select count(*) from climate_table where fid = 4 and avg_tc is null and "
+                  "nws is null and ra is null"),
+            12);
+  form_->Unload();
+  Open();
+  EXPECT_EQ(form_->Label4->Caption(), "");
+  EXPECT_EQ(Cell(6, 3), "");
+}
+
+TEST_F(ClimateGridTest, RecordsFillOnlyTheirMonthAndALaterRecordOfAMonthWins) {
+  AddFarmMonth("0", {{"avg_tc", "1"}});
+  AddFarmMonth("13", {{"avg_tc", "2"}});
+  AddFarmMonth("6.5", {{"avg_tc", "3"}});
+  AddFarmMonth("2", {{"avg_tc", "20"}, {"ra", "30"}, {"dws", "7"}, {"nws", "9"}});
+  AddFarmMonth("2", {{"avg_tc", "25"}, {"avg_rh", "60"}, {"dws", "8"}});  // no ra
+  AddFarmMonth("3", {{"ra", "31"}, {"mws", "6"}});
+  Open();
+  EXPECT_EQ(Cell(2, 1), "25") << "the later record wins in columns 1 to 4";
+  EXPECT_EQ(Cell(2, 2), "60");
+  EXPECT_EQ(Cell(2, 5), "30") << "a later record without ra leaves columns 5 to 9";
+  EXPECT_EQ(Cell(2, 6), "7");
+  EXPECT_EQ(Cell(2, 9), "9");
+  EXPECT_EQ(Cell(3, 1), "");
+  EXPECT_EQ(Cell(3, 8), "6");
+  for (int m = 1; m <= 12; ++m) {
+    if (m == 2 || m == 3) continue;
+    for (int col = 1; col <= 9; ++col) EXPECT_EQ(Cell(m, col), "") << m << "," << col;
+  }
+}
+
+// The save's test of one cell: month 1 holds the text in the column, every other cell is empty.
+struct RangeCase {
+  int col;
+  const char* text;
+  bool passes;
+};
+
+class ClimateRangeTest : public ClimateGridTest, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(ClimateRangeTest, SaveTestsTheColumnsRange) {
+  const RangeCase& c = GetParam();
+  const char* const errors[] = {"لا يسمح النظام بادخال متوسط درجة الحرارة اكثر من 40",
+                                " يسمح النظام بادخال متوسط الرطوبة النسبية من 0 الى 100",
+                                " لا يسمح النظام بادخال عدد ساعات سطوع الشمس الفعلية اكثر من 15",
+                                "لا يسمح النظام بادخال عدد ساعات سطوع الشمس القصوى اكثر من 15",
+                                " يسمح النظام بادخال قيمة الاشعاع الذاتى من 0 الى 100",
+                                "يسمح النظام بادخال سرعة الرياح اليومية من 0 الى 100",
+                                "يسمح النظام بادخال الحد الأقصى للرطوبة النسبية من 0 الى 100",
+                                "يسمح النظام بادخال متوسط سرعة الرياح من 0 الى 100",
+                                "يسمح النظام بادخال سرعة الرياح الليلة من 0 الى 100"};
+  // ra is given too, so that the load shows the columns 5 to 9.
+  std::vector<std::pair<std::string, std::string>> values = {
+      {kValues[static_cast<std::size_t>(c.col - 1)], c.text}};
+  if (c.col != 5) values.emplace_back("ra", "1");
+  AddFarmMonth("1", values);
+  Open();
+  ASSERT_EQ(Cell(1, c.col), c.text);
+
+  ClickSave();
+  ASSERT_EQ(dialogs_.Shown().size(), 1u);
+  if (c.passes) {
+    EXPECT_EQ(dialogs_.Shown()[0].text, kSaved);
+    EXPECT_EQ(FarmMonths().size(), 12u);
+  } else {
+    EXPECT_EQ(dialogs_.Shown()[0].text, errors[c.col - 1]);
+    EXPECT_EQ(dialogs_.Shown()[0].title, "خــــطـــــأ");
+    EXPECT_EQ(FarmMonths().size(), 1u) << "nothing is written";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, ClimateRangeTest,
+                         ::testing::Values(RangeCase{1, "0", false}, RangeCase{1, "0.5", true},
+                                           RangeCase{1, "40", true}, RangeCase{1, "40.01", false},
+                                           RangeCase{1, "-3", false}, RangeCase{2, "0", true},
+                                           RangeCase{2, "100", true}, RangeCase{2, "100.01", false},
+                                           RangeCase{2, "-0.5", false}, RangeCase{3, "0", false},
+                                           RangeCase{3, "15", true}, RangeCase{3, "15.01", false},
+                                           RangeCase{4, "0", false}, RangeCase{4, "15", true},
+                                           RangeCase{4, "15.01", false}, RangeCase{4, "-1", false},
+                                           RangeCase{5, "0", true}, RangeCase{5, "100", true},
+                                           RangeCase{5, "100.01", false}, RangeCase{5, "-1", false},
+                                           RangeCase{6, "0", true}, RangeCase{6, "100.01", false},
+                                           RangeCase{7, "100", true}, RangeCase{7, "-2", false},
+                                           RangeCase{8, "0", true}, RangeCase{8, "100.01", false},
+                                           RangeCase{9, "100", true},
+                                           RangeCase{9, "-0.01", false}));
+
+TEST_F(ClimateGridTest, TheFirstFailingCellInMonthOrderIsReported) {
+  AddFarmMonth("1", {{"ra", "1"}, {"nws", "101"}});
+  AddFarmMonth("2", {{"avg_tc", "50"}});
+  Open();
+  ClickSave();
+  ASSERT_EQ(dialogs_.Texts().size(), 1u);
+  EXPECT_EQ(dialogs_.Texts()[0], "يسمح النظام بادخال سرعة الرياح الليلة من 0 الى 100");
+  EXPECT_EQ(FarmMonths().size(), 2u);
+}
+
+TEST_F(ClimateGridTest, AStoredTextThatIsNoNumberIsRefusedOnClickAndAtSave) {
+  AddFarmMonth("4", {{"avg_rh", "'رطب'"}});
+  Open();
+  ASSERT_EQ(Cell(4, 2), "رطب");
+  ClickCell(4, 2);
+  ASSERT_EQ(dialogs_.Texts().size(), 1u) << "copying the text into the editor tests it";
+  EXPECT_EQ(dialogs_.Texts()[0], kLetters);
+  EXPECT_EQ(Cell(4, 2), "رطب");
+
+  ClickSave();
+  ASSERT_EQ(dialogs_.Texts().size(), 2u);
+  EXPECT_EQ(dialogs_.Texts()[1], kLetters);
+  EXPECT_EQ(FarmMonths().size(), 1u);
+}
+
+TEST_F(ClimateGridTest, TypedNumbersGoIntoTheCellAndLettersAreRefused) {
+  ChooseFarm("10", "101", "4");
+  Open();
+  ClickCell(3, 2);
+  EXPECT_TRUE(form_->Text1->isVisible());
+  EXPECT_FALSE(form_->Text1->hasFocus()) << "the editor waits for a click";
+  TypeInEditor("1");
+  EXPECT_EQ(Cell(3, 2), "1");
+  TypeInEditor("2");
+  EXPECT_EQ(Cell(3, 2), "12");
+  TypeInEditor("a");
+  ASSERT_EQ(dialogs_.Texts().size(), 1u);
+  EXPECT_EQ(dialogs_.Texts()[0], kLetters);
+  EXPECT_EQ(Cell(3, 2), "12");
+  EXPECT_FALSE(form_->Text1->isVisible()) << "the dialog took the focus from the editor";
+
+  ClickCell(5, 4);
+  TypeInEditor("007");
+  EXPECT_EQ(Cell(5, 4), "7") << "written plainly";
+  EXPECT_EQ(form_->Text1->Text(), "007") << "the editor keeps what was typed";
+
+  ClickSave();
+  EXPECT_EQ(dialogs_.Texts().back(), kSaved);
+  const auto months = FarmMonths(" where gid = 10 and did = 101 and fid = 4");
+  ASSERT_EQ(months.size(), 12u);
+  EXPECT_EQ(months[2][2], "12");
+  EXPECT_EQ(months[4][4], "7");
+}
+
+TEST_F(ClimateGridTest, ErasingNeverEmptiesACell) {
+  ChooseFarm("10", "101", "4");
+  Open();
+  ClickCell(1, 1);
+  TypeInEditor("25");
+  ASSERT_EQ(Cell(1, 1), "25");
+  QTest::keyClick(form_->Text1, Qt::Key_Backspace);
+  EXPECT_EQ(Cell(1, 1), "2");
+  QTest::keyClick(form_->Text1, Qt::Key_Backspace);
+  EXPECT_EQ(Cell(1, 1), "2");
+
+  ClickCell(2, 1);
+  TypeInEditor("25");
+  form_->Text1->selectAll();
+  QTest::keyClick(form_->Text1, Qt::Key_Delete);
+  EXPECT_EQ(Cell(2, 1), "25");
+}
+
+TEST_F(ClimateGridTest, TheEditorLiesOverTheClickedCellShiftedByItsColumnsDivisor) {
+  Open();
+  const double divisors[] = {4.5, 5, 6.9, 7.8, 4.2, 5.5, 6.2, 4.5, 4.2};
+  auto* grid = form_->MSFlexGrid2;
+  for (const auto& [row, col] : {std::pair{2, 1}, std::pair{7, 3}, std::pair{11, 5}}) {
+    ClickCell(row, col);
+    ASSERT_EQ(grid->Row(), row);
+    ASSERT_EQ(grid->Col(), col);
+    EXPECT_EQ(form_->EditRow, row);
+    EXPECT_EQ(form_->EditCol, col);
+    EXPECT_TRUE(form_->Text1->isVisible());
+    const int top = 720 + 360 + grid->CellTop();
+    const double left = 120 + grid->ColPos(col) + grid->CellWidth() / divisors[col - 1];
+    EXPECT_EQ(form_->Text1->geometry(),
+              forms::TwipsRect(static_cast<int>(std::lround(left)), top, grid->CellWidth(), 280))
+        << row << "," << col;
+    // The cell's own place, as the user sees it.
+    const QRect cell = grid->visualRect(grid->model()->index(row - 1, col - 1))
+                           .translated(grid->viewport()->mapTo(form_.get(), QPoint(0, 0)));
+    EXPECT_EQ(form_->Text1->y(), cell.y()) << "on the row of the cell";
+  }
+  EXPECT_EQ(Cell(11, 5), "31") << "the editor's copy of the text changes nothing";
+}
+
+TEST_F(ClimateGridTest, TheEditorHidesWhenItLosesTheFocus) {
+  Open();
+  ClickCell(1, 1);
+  QTest::mouseClick(form_->Text1, Qt::LeftButton);
+  ASSERT_TRUE(form_->Text1->hasFocus());
+  form_->Quit->setFocus(Qt::MouseFocusReason);
+  Settle();
+  EXPECT_FALSE(form_->Text1->isVisible());
+}
+
+TEST_F(ClimateGridTest, CellsAreStoredAsNumbersAndEmptyCellsWithoutAValue) {
+  ChooseFarm("10", "101", "4");
+  Open();
+  ClickCell(1, 1);
+  TypeInEditor("33.6");
+  ClickCell(1, 2);
+  TypeInEditor("60");
+  ClickSave();
+  EXPECT_EQ(Count("select count(*) from climate_table where fid = 4 and month = 1 and "
+                  "typeof(avg_tc) = 'real' and avg_tc = 33.6 and typeof(avg_rh) = 'integer' "
+                  "and avg_rh = 60 and ash is null"),
+            1);
+}
+
+TEST_F(ClimateGridTest, AFailureDuringSaveLeavesTheFarmsOldMonths) {
+  for (int m = 1; m <= 12; ++m) AddFarmMonth(std::to_string(m), {{"avg_tc", "30"}});
+  Exec(
+      "create trigger fail_july before insert on climate_table when new.month = 7 "
+      "begin select raise(abort, 'injected'); end");
+  const auto before = FarmMonths();
+  Open();
+  ClickCell(1, 2);
+  TypeInEditor("1");
+  ClickSave();
+  ASSERT_EQ(dialogs_.Texts().size(), 1u);
+  EXPECT_NE(dialogs_.Texts()[0].find("injected"), std::string::npos) << dialogs_.Texts()[0];
+  EXPECT_NE(dialogs_.Texts()[0].find("تعذر تنفيذ العملية على قاعدة البيانات"), std::string::npos);
+  EXPECT_EQ(FarmMonths(), before) << "the deletion and the months before July are undone";
+}
+
+TEST_F(ClimateGridTest, QuitWritesNothing) {
+  Open();
+  ClickCell(1, 1);
+  TypeInEditor("5");
+  Activate();
+  QTest::mouseClick(form_->Quit, Qt::LeftButton);
+  Settle();
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_EQ(FarmMonths().size(), 0u);
+}
+
+}  // namespace
