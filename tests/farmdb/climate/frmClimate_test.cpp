@@ -4,6 +4,7 @@
 #include <QTest>
 #include <cmath>
 #include <memory>
+#include <ostream>
 
 #include "farmdb/climate/frmClimate.h"
 #include "platform/forms/twips.h"
@@ -207,6 +208,10 @@ struct RangeCase {
   const char* text;
   bool passes;
 };
+
+void PrintTo(const RangeCase& c, std::ostream* os) {
+  *os << "column " << c.col << " holding " << c.text;
+}
 
 class ClimateRangeTest : public ClimateGridTest, public ::testing::WithParamInterface<RangeCase> {};
 

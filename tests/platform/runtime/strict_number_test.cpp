@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 #include "platform/runtime/strict_number.h"
 
@@ -11,6 +12,8 @@ struct StrictCase {
   const char* text;
   std::optional<double> number;
 };
+
+void PrintTo(const StrictCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class ToNumberTest : public ::testing::TestWithParam<StrictCase> {};
 
