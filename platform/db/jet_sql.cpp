@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-#include "platform/db/database.h"
+#include "platform/db/ascii_case.h"
+#include "platform/db/db_error.h"
 #include "platform/db/statement.h"
 #include "platform/runtime/date.h"
 
@@ -15,7 +16,6 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsIdentStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 bool IsIdentChar(char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // A cursor over a statement's leading words.
 class Scanner {
@@ -32,7 +32,7 @@ class Scanner {
   bool Keyword(std::string_view word) {
     if (s_.size() - pos_ < word.size()) return false;
     for (std::size_t i = 0; i < word.size(); ++i) {
-      if (Lower(s_[pos_ + i]) != word[i]) return false;
+      if (LowerAscii(s_[pos_ + i]) != word[i]) return false;
     }
     const std::size_t end = pos_ + word.size();
     if (end < s_.size() && IsIdentChar(s_[end])) return false;
@@ -98,9 +98,11 @@ void DateValueFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
       sqlite3_result_int64(ctx, sqlite3_value_int64(arg));
       return;
     case SQLITE_FLOAT: {
-      // A serial day with a time of day: the day alone.
+      // A serial day with a time of day: the day alone. A number beyond the range of a
+      // whole 64-bit number (or none at all) names no day.
       const double d = std::floor(sqlite3_value_double(arg));
-      if (std::isfinite(d)) {
+      constexpr double kLimit = 9223372036854775808.0;  // 2^63
+      if (d >= -kLimit && d < kLimit) {
         sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(d));
       } else {
         sqlite3_result_null(ctx);

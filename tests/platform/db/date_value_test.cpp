@@ -1,4 +1,6 @@
 // DateValue in SQL: date texts read by the system's date rules, compared as dates.
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "tests/platform/db/db_fixture.h"
@@ -32,6 +34,35 @@ TEST_F(DateValueTest, ReadsDateTextsAsSerialDays) {
     auto rs = db_->OpenRecordset("select DateValue(?) as d", {c.argument});
     EXPECT_EQ(rs->Field("d"), c.expected);
   }
+}
+
+TEST_F(DateValueTest, NumbersAreSerialDaysWithinTheRangeOfWholeNumbers) {
+  // A number is a serial day, its time of day dropped; a number no whole 64-bit number
+  // can hold names no day.
+  struct Case {
+    Value argument;
+    Value expected;
+  };
+  const Case cases[] = {
+      {Value(std::int64_t{37761}), Value(std::int64_t{37761})},
+      {Value(37761.75), Value(std::int64_t{37761})},
+      {Value(-0.5), Value(std::int64_t{-1})},
+      {Value(-9223372036854775808.0), Value(std::numeric_limits<std::int64_t>::min())},
+      {Value(9223372036854774784.0), Value(std::int64_t{9223372036854774784})},
+      {Value(9223372036854775808.0), Value()},  // 2^63
+      {Value(9.3e18), Value()},
+      {Value(-9.3e18), Value()},
+      {Value(1e300), Value()},
+      {Value(-1e300), Value()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.argument.AsText());
+    auto rs = db_->OpenRecordset("select DateValue(?) as d", {c.argument});
+    EXPECT_EQ(rs->Field("d"), c.expected);
+  }
+  // Infinities and NaN from the engine's own arithmetic.
+  EXPECT_EQ(Scalar("select DateValue(1e308 * 10) as d"), Value());
+  EXPECT_EQ(Scalar("select DateValue(-1e308 * 10) as d"), Value());
 }
 
 TEST_F(DateValueTest, ComparesAsDatesNotAsTexts) {
