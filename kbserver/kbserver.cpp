@@ -6,6 +6,7 @@
 //
 // Every failure prints one line on standard error and ends with status -1.
 #include "decimal_arg.h"
+#include "large_stack.h"
 #include "program_folder.h"
 #include "sp_runtime.h"
 #include "text_buffer.h"
@@ -50,13 +51,16 @@ const char* exception_text() {
   SP_put_variable(stream);
   const SP_pred_ref stream_code = SP_predicate("stream_code", 2, "");
   if (stream_code == nullptr || SP_query(stream_code, stream, address) != 1) return "";
-  const SP_pred_ref write = SP_predicate("write", 2, "");
+  // write/2, with the deepest parts of a term nested too deeply for the stack elided.
+  const SP_pred_ref write = SP_predicate("sp_write_exception", 2, "$sp_runtime");
   if (write == nullptr || SP_query_cut_fail(write, stream, exception) != 1) return "";
   if (text_buffer_putc('\0', tb) == -1) return "";
   return tb->buf;
 }
 
-int main(int argc, char** argv) {
+namespace {
+
+int launch(int argc, char** argv) {
   PathBuffer folder{};
   switch (find_program_folder(argc > 0 ? argv[0] : nullptr, folder)) {
     case FolderResult::found:
@@ -104,3 +108,7 @@ int main(int argc, char** argv) {
       return result;
   }
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return run_on_large_stack(launch, argc, argv); }

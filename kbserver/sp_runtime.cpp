@@ -6,7 +6,13 @@
 #include <SWI-Prolog.h>
 #include <SWI-Stream.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <clocale>
+#include <csetjmp>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -67,8 +73,89 @@ bool load_support_module() {
   return PL_call(goal, nullptr) != 0;
 }
 
+// A damaged compiled file can make the engine stop itself: it reports a
+// fatal error on standard error and aborts the process. While a file loads,
+// such a stop is turned into a failed load; the engine is not used again.
+sigjmp_buf load_stopped_jump;
+bool engine_stopped = false;
+
+extern "C" void on_load_stopped(int) { siglongjmp(load_stopped_jump, 1); }
+
+// Standard error, held in a file while a file loads so that a stopping
+// engine's report is not shown; given back (and passed on unless the engine
+// stopped) afterwards.
+class HeldErrorOutput {
+ public:
+  HeldErrorOutput() : held_(std::tmpfile()), saved_(dup(STDERR_FILENO)) {
+    if (held_ == nullptr || saved_ < 0 || dup2(fileno(held_), STDERR_FILENO) < 0) restore();
+  }
+  ~HeldErrorOutput() { restore(); }
+  HeldErrorOutput(const HeldErrorOutput&) = delete;
+  HeldErrorOutput& operator=(const HeldErrorOutput&) = delete;
+
+  void drop() { pass_on_ = false; }
+
+ private:
+  void restore() {
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+      saved_ = -1;
+      if (pass_on_ && held_ != nullptr) {
+        std::rewind(held_);
+        char chunk[4096];
+        std::size_t got = 0;
+        while ((got = std::fread(chunk, 1, sizeof chunk, held_)) > 0) {
+          if (write(STDERR_FILENO, chunk, got) < 0) break;
+        }
+      }
+    }
+    if (held_ != nullptr) std::fclose(held_);
+    held_ = nullptr;
+  }
+
+  std::FILE* held_;
+  int saved_;
+  bool pass_on_ = true;
+};
+
+// A compiled file cut short can make the engine read a made-up length and
+// allocate without end. While a file loads, the process may take at most
+// this much more address space; beyond it the engine runs out of memory and
+// stops, which is a failed load.
+constexpr rlim_t kLoadAddressSpace = rlim_t{4} << 30;
+
+class LoadAddressSpaceLimit {
+ public:
+  LoadAddressSpaceLimit() {
+    long pages = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+      if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+      std::fclose(statm);
+    }
+    const long page_size = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || page_size <= 0 || getrlimit(RLIMIT_AS, &previous_) != 0) return;
+    rlimit bounded = previous_;
+    const rlim_t wanted =
+        static_cast<rlim_t>(pages) * static_cast<rlim_t>(page_size) + kLoadAddressSpace;
+    if (bounded.rlim_cur != RLIM_INFINITY && bounded.rlim_cur <= wanted) return;
+    bounded.rlim_cur = wanted;
+    set_ = setrlimit(RLIMIT_AS, &bounded) == 0;
+  }
+  ~LoadAddressSpaceLimit() {
+    if (set_) setrlimit(RLIMIT_AS, &previous_);
+  }
+  LoadAddressSpaceLimit(const LoadAddressSpaceLimit&) = delete;
+  LoadAddressSpaceLimit& operator=(const LoadAddressSpaceLimit&) = delete;
+
+ private:
+  rlimit previous_{};
+  bool set_ = false;
+};
+
 // Prolog streams are flushed when the process ends, as C's own are.
 void flush_prolog_output() {
+  if (engine_stopped) return;
   Sflush(Suser_output);
   Sflush(Suser_error);
 }
@@ -148,6 +235,8 @@ const char* SP_error_message(int errnum) {
       return "No such predicate";
     case SP_ERR_ARITY:
       return "Wrong number of arguments for the predicate";
+    case SP_ERR_STOPPED:
+      return "The Prolog engine stopped on a damaged file";
     default:
       return "Unknown error";
   }
@@ -161,7 +250,26 @@ int SP_load(const char* path) {
   const term_t file = PL_new_term_ref();
   if (!put_atom_text(file, path)) return -1;
   const SP_term_ref arg = file;
-  return run_query(PL_predicate("sp_load", 1, "$sp_runtime"), &arg, 1, true);
+  const predicate_t load = PL_predicate("sp_load", 1, "$sp_runtime");
+  HeldErrorOutput held;
+  const LoadAddressSpaceLimit limit;
+  struct sigaction stop_action {};
+  struct sigaction previous {};
+  stop_action.sa_handler = on_load_stopped;
+  sigemptyset(&stop_action.sa_mask);
+  sigaction(SIGABRT, &stop_action, &previous);
+  int result = 0;
+  if (sigsetjmp(load_stopped_jump, 1) == 0) {
+    result = run_query(load, &arg, 1, true);
+  } else {
+    engine_stopped = true;
+    started = false;
+    held.drop();
+    last_errno = SP_ERR_STOPPED;
+    result = 0;
+  }
+  sigaction(SIGABRT, &previous, nullptr);
+  return result;
 }
 
 SP_pred_ref SP_predicate(const char* name, long arity, const char* module) {

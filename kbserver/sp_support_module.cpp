@@ -7,7 +7,7 @@
 namespace sp_internal {
 
 const char support_module_text[] = R"PROLOG(
-:- module('$sp_runtime', [sp_load/1, sp_defined/3]).
+:- module('$sp_runtime', [sp_load/1, sp_defined/3, sp_write_exception/2]).
 
 :- thread_local loading/0, load_issue/1.
 
@@ -69,6 +69,49 @@ note_issue(warning, Message) :-
     ->  assertz(load_issue(failed))
     ;   true
     ).
+
+% write/2 descends the C stack once per level of a term's nesting (a list's
+% elements excepted), so a term nested deeper than the launcher's stack
+% allows is written with its parts below that depth elided.
+sp_write_exception(Stream, Term) :-
+    Max = 200000,
+    (   nested_within(Term, Max)
+    ->  write(Stream, Term)
+    ;   write_term(Stream, Term, [max_depth(Max)])
+    ).
+
+% Term is nested at most Depth levels deep; a cyclic term never is.
+nested_within(Term, Depth) :-
+    \+ cyclic_term(Term),
+    within(Term, Depth).
+
+within(Term, _) :-
+    \+ compound(Term),
+    !.
+within(Term, Depth) :-
+    Depth > 0,
+    Below is Depth - 1,
+    (   Term = [_|_]
+    ->  list_within(Term, Below)
+    ;   compound_name_arity(Term, _, Arity),
+        args_within(1, Arity, Term, Below)
+    ).
+
+list_within([Head|Tail], Depth) :-
+    !,
+    within(Head, Depth),
+    list_within(Tail, Depth).
+list_within(Tail, Depth) :-
+    within(Tail, Depth).
+
+args_within(I, Arity, _, _) :-
+    I > Arity,
+    !.
+args_within(I, Arity, Term, Depth) :-
+    arg(I, Term, Arg),
+    within(Arg, Depth),
+    Next is I + 1,
+    args_within(Next, Arity, Term, Depth).
 
 sp_defined(Module, Name, Arity) :-
     functor(Head, Name, Arity),

@@ -135,6 +135,30 @@ TEST_F(KbServerTest, ExceptionTextOfAnyLength) {
   }
 }
 
+TEST_F(KbServerTest, DeeplyNestedExceptionIsOneLine) {
+  // Written whole as deep as the engine's writer can go on the launcher's stack; deeper
+  // parts of a deeper term are elided. Either way one line and status 255.
+  const fs::path program = install(dir_, "throws_deep.pl");
+  for (const int depth : {15000, 20000, 100000}) {
+    SCOPED_TRACE(depth);
+    const ProcessResult result = run(program, {"kb", std::to_string(depth), "5"});
+    const auto n = static_cast<std::size_t>(depth);
+    std::string nested;
+    nested.reserve(3 * n + 1);
+    for (std::size_t i = 0; i < n; ++i) nested += "f(";
+    nested += 'x';
+    nested.append(n, ')');
+    EXPECT_EQ(result.err, "Running main raised exception: " + nested + "\n");
+    EXPECT_EQ(result.status, kFatalStatus);
+  }
+  const ProcessResult deepest = run(program, {"kb", "3000000", "5"});
+  const std::string prefix = "Running main raised exception: f(f(f(";
+  EXPECT_EQ(deepest.err.rfind(prefix, 0), 0u);
+  EXPECT_NE(deepest.err.find("..."), std::string::npos);
+  EXPECT_EQ(deepest.err.find('\n'), deepest.err.size() - 1);
+  EXPECT_EQ(deepest.status, kFatalStatus);
+}
+
 TEST_F(KbServerTest, MainThatSucceedsPrintsNothing) {
   // module_main.pl also holds code the engine would warn about.
   for (const char* fixture : {"succeeds.pl", "module_main.pl"}) {
@@ -162,6 +186,34 @@ TEST_F(KbServerTest, CompiledServerFileLoads) {
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(read_file(dir_ / "args.txt"), dir_.string() + "|8080|5");
+#else
+  GTEST_SKIP() << "no swipl program to compile with";
+#endif
+}
+
+TEST_F(KbServerTest, DamagedCompiledServerFileIsALoadFailure) {
+#ifdef SWIPL_PROGRAM
+  ProcessLaunch compile;
+  compile.program = SWIPL_PROGRAM;
+  compile.argv = {SWIPL_PROGRAM, "-q",  "-f", "none", "-g", "qcompile('record_args.pl')",
+                  "-t",          "halt"};
+  compile.cwd = dir_.string();
+  fs::copy_file(fs::path(FIXTURE_DIR) / "record_args.pl", dir_ / "record_args.pl");
+  ASSERT_EQ(run_process(compile).status, 0);
+  const std::string good = read_file(dir_ / "record_args.qlf");
+  ASSERT_GT(good.size(), 200u);
+  const fs::path program = install(dir_ / "bin", "");
+
+  // Cut short, the file makes the engine stop itself (or allocate without end) while it
+  // loads: the load fails with its one line, and main/3 never runs.
+  for (const std::size_t length : {std::size_t{100}, good.size() / 2}) {
+    SCOPED_TRACE(length);
+    write_file(dir_ / "bin" / "zvserver.ql", good.substr(0, length));
+    const ProcessResult result = run(program, {dir_.string(), "1", "2"});
+    EXPECT_EQ(result.err, "Loading server.ql: failed\n");
+    EXPECT_EQ(result.status, kFatalStatus);
+    EXPECT_FALSE(fs::exists(dir_ / "args.txt"));
+  }
 #else
   GTEST_SKIP() << "no swipl program to compile with";
 #endif
