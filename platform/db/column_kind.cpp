@@ -3,26 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "platform/db/database.h"
+#include "platform/db/ascii_case.h"
+#include "platform/db/db_error.h"
 #include "platform/runtime/text.h"
 
 namespace db::detail {
 
 namespace {
-
-bool ContainsNoCase(std::string_view hay, std::string_view needle) {
-  if (needle.size() > hay.size()) return false;
-  for (std::size_t i = 0; i + needle.size() <= hay.size(); ++i) {
-    bool same = true;
-    for (std::size_t j = 0; j < needle.size() && same; ++j) {
-      char c = hay[i + j];
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-      same = c == needle[j];
-    }
-    if (same) return true;
-  }
-  return false;
-}
 
 // The number of a text that passed the numeric test: thousands commas and surrounding
 // blanks dropped, then read as the runtime reads a number.
@@ -44,12 +31,12 @@ Value NumberOfNumericText(const std::string& text) {
 
 ColumnKind KindOfDeclaredType(std::string_view declared) {
   if (declared.empty()) return ColumnKind::Any;
-  if (ContainsNoCase(declared, "INT")) return ColumnKind::Numeric;
-  if (ContainsNoCase(declared, "CHAR") || ContainsNoCase(declared, "CLOB") ||
-      ContainsNoCase(declared, "TEXT")) {
+  if (ContainsNoCase(declared, "int")) return ColumnKind::Numeric;
+  if (ContainsNoCase(declared, "char") || ContainsNoCase(declared, "clob") ||
+      ContainsNoCase(declared, "text")) {
     return ColumnKind::Text;
   }
-  if (ContainsNoCase(declared, "BLOB")) return ColumnKind::Any;
+  if (ContainsNoCase(declared, "blob")) return ColumnKind::Any;
   return ColumnKind::Numeric;
 }
 

@@ -2,23 +2,16 @@
 // The database engine as the forms use it: open a database file, run statements, open
 // recordsets. Stands in for DAO on the Jet engine; built over SQLite.
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/db/db_error.h"
 #include "platform/db/value.h"
 
 struct sqlite3;
 
 namespace db {
-
-// Every failure of the database (wrong SQL, a missing table or column, a locked, damaged or
-// missing file, a refused write) is raised as this error, carrying the engine's message.
-class DbError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class Recordset;
 

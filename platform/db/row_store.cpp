@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "platform/db/database.h"
+#include "platform/db/db_error.h"
 
 namespace db::detail {
 

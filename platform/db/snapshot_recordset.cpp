@@ -2,27 +2,12 @@
 
 #include <sqlite3.h>
 
+#include "platform/db/ascii_case.h"
 #include "platform/db/database.h"
 #include "platform/db/jet_sql.h"
 #include "platform/db/statement.h"
 
 namespace db::detail {
-
-namespace {
-
-bool SameNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i];
-    char y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 SnapshotRecordset::SnapshotRecordset(std::shared_ptr<Database> db, std::string_view tableOrSql,
                                      const std::vector<Value>& params)

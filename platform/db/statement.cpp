@@ -4,8 +4,6 @@
 
 #include <limits>
 
-#include "platform/db/database.h"
-
 namespace db::detail {
 
 namespace {

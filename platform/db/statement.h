@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/db_error.h"
 #include "platform/db/value.h"
 
 struct sqlite3;
@@ -39,8 +40,5 @@ class Statement {
   sqlite3* h_;
   sqlite3_stmt* stmt_ = nullptr;
 };
-
-// Raises DbError made of what was being done and the engine's message.
-[[noreturn]] void Fail(sqlite3* h, std::string_view what);
 
 }  // namespace db::detail
