@@ -1,6 +1,7 @@
 #include "platform/forms/controls.h"
 
 #include <QDate>
+#include <QKeyEvent>
 
 namespace forms {
 
@@ -25,6 +26,17 @@ CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
   setAutoDefault(false);
   setDefault(false);
   connect(this, &QPushButton::clicked, this, [this] { emit Click(); });
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && !event->isAutoRepeat() &&
+      (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    event->accept();
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
 }
 
 void CommandButton::SetCaption(const std::string& caption) {

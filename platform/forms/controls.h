@@ -22,6 +22,8 @@ class Label : public QLabel {
   void SetColors(const QColor& fore, const QColor& back);
 };
 
+// A button: a click, Space or Enter while it has the focus presses it. It is never a window's
+// default button: Enter elsewhere on the form presses nothing.
 class CommandButton : public QPushButton {
   Q_OBJECT
  public:
@@ -30,6 +32,9 @@ class CommandButton : public QPushButton {
   void SetBackColor(const QColor& back);
  signals:
   void Click();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 class Frame : public QGroupBox {

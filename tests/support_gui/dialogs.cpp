@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 namespace guitest {
 
@@ -54,6 +55,7 @@ ShownDialog ReadDialog(QWidget* dialog) {
   }
   for (auto* button : dialog->findChildren<QAbstractButton*>()) {
     if (button->isVisibleTo(dialog)) shown.buttons.push_back(button->text().toStdString());
+    if (button->hasFocus()) shown.focused = button->text().toStdString();
   }
   return shown;
 }
@@ -95,6 +97,12 @@ void DialogAnswerer::Poll() {
   if (!answers_.empty()) {
     answer = answers_.front();
     answers_.pop_front();
+  }
+  if (answer == Answer::Enter) {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : dialog, Qt::Key_Return);
+    handling_ = nullptr;
+    return;
   }
   QAbstractButton* button = answer == Answer::Close ? nullptr : FindButton(dialog, answer);
   if (button) {

@@ -11,13 +11,16 @@ class QWidget;
 
 namespace guitest {
 
-enum class Answer { Ok, Yes, No, Close };
+// Ok, Yes and No click that button; Enter presses the Enter key on the button that has the
+// focus; Close uses the window's close button.
+enum class Answer { Ok, Yes, No, Enter, Close };
 
 struct ShownDialog {
   std::string title;
   std::string text;
   std::vector<std::string> buttons;  // captions of the visible buttons
   std::string picture;               // "error", "information", "both" or ""
+  std::string focused;               // caption of the button that has the focus
 };
 
 class DialogAnswerer : public QObject {

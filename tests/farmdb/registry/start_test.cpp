@@ -1,6 +1,8 @@
 // The program's start: the hand-off table emptied, only the sector list filled.
 #include "tests/support_gui/start_form.h"
 
+#include <QTest>
+
 #include "farmdb/shell/Module1.h"
 
 namespace {
@@ -23,6 +25,21 @@ TEST_F(StartFormTest, LoadEmptiesTheHandOffTableAndFillsOnlyTheSectorList) {
   EXPECT_FALSE(form_->Delete->isVisible());
   EXPECT_FALSE(form_->a5->isVisible());
   EXPECT_EQ(farmdb::MsgShowing, 0);
+}
+
+TEST_F(StartFormTest, EnterOnAFocusedButtonPressesIt) {
+  for (QWidget* button :
+       {static_cast<QWidget*>(form_->Save), static_cast<QWidget*>(form_->Update)}) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    dialogs_.Clear();
+    dialogs_.Queue(guitest::Answer::Enter);
+    Activate();
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key_Return);
+    Settle();
+    // The first check of the save and of the update refuses: no sector is chosen.
+    EXPECT_EQ(dialogs_.Texts(), std::vector<std::string>{"ادخل اسم القطاع"});
+  }
 }
 
 }  // namespace

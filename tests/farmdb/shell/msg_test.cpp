@@ -78,6 +78,19 @@ TEST_F(MessageTest, AnswersAndTheStateLeftBehind) {
   }
 }
 
+TEST_F(MessageTest, EnterAnswersWithTheFocusedButtonOkOrYes) {
+  dialogs_.Queue(Answer::Enter);
+  farmdb::MsgResult = 9;
+  EXPECT_EQ(farmdb::AskQuestion("سؤال؟"), 1);
+  dialogs_.Queue(Answer::Enter);
+  farmdb::ShowError("خطأ ما");
+  EXPECT_EQ(farmdb::MsgResult, 0);
+  ASSERT_EQ(dialogs_.Shown().size(), 2u) << "each dialog closed at the first Enter";
+  EXPECT_EQ(dialogs_.Shown()[0].focused, "نــعم");
+  EXPECT_EQ(dialogs_.Shown()[1].focused, "موافـــق");
+  EXPECT_EQ(farmdb::MsgShowing, 0);
+}
+
 TEST_F(MessageTest, TheKindsUseTheirTitlesAndAQuestionAfterAnErrorShowsYesAndNo) {
   dialogs_.Queue({Answer::Ok, Answer::Ok, Answer::Yes});
   farmdb::ShowError("أ");

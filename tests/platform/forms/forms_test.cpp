@@ -154,6 +154,25 @@ TEST(ComboBox, ListsAndClearing) {
   EXPECT_EQ(list.ListCount(), 0);
 }
 
+TEST(CommandButton, EnterOrSpaceOnTheFocusedButtonPressesItEnterElsewhereNothing) {
+  ShownForm f;
+  auto* button = new forms::CommandButton(&f.form);
+  button->move(0, 80);
+  button->show();
+  int clicks = 0;
+  QObject::connect(button, &forms::CommandButton::Click, [&] { ++clicks; });
+  button->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(button, Qt::Key_Return);
+  EXPECT_EQ(clicks, 1);
+  QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(clicks, 2);
+  QTest::keyClick(button, Qt::Key_Space);
+  EXPECT_EQ(clicks, 3);
+  f.box->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(f.box, Qt::Key_Return);
+  EXPECT_EQ(clicks, 3) << "no button is the form's default";
+}
+
 class BoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
