@@ -177,9 +177,18 @@ void frmPlant::BuildFarmBoxes() {
   Label33 = unit("Label33", FieldColumn::Left, 7, kBoxStyle);
   Label32->setVisible(false);
 
+  // The plastic age's caption is too wide for one line of its column: it takes two lines, the
+  // age and its unit, centred on the box's row and clear of the form's edge.
+  const Rect age = FieldLabelPlace(FieldColumn::Right, 8);
+  Label23->setWordWrap(true);
+  Label23->setGeometry(forms::TwipsRect(age.left, age.top - 120, 1350, age.height + 240));
+
+  // The calendar opens beside the date box, on its left, from the date box's row down: it
+  // covers neither the date box nor the selection lists.
+  const Rect date = FieldBoxPlace(FieldColumn::Right, 4);
   Calendar1 = new forms::Calendar(this);
   Calendar1->setObjectName("Calendar1");
-  Calendar1->setGeometry(forms::TwipsRect(1680, 2880, 4215, 3135));
+  Calendar1->setGeometry(forms::TwipsRect(date.left - 90 - 4215, date.top, 4215, 3135));
   Calendar1->setVisible(false);
   Calendar1->raise();
 }

@@ -3,7 +3,9 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <QWheelEvent>
+#include <algorithm>
 #include <stdexcept>
 
 namespace forms {
@@ -27,6 +29,11 @@ PickList::PickList(QWidget* parent) : QComboBox(parent) {
 
 void PickList::showPopup() {
   shownBeforePick_ = currentText();
+  // The opened list is wide enough to show every entry whole.
+  QAbstractItemView* list = view();
+  const int entries = list->sizeHintForColumn(modelColumn()) + 2 * list->frameWidth() +
+                      style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  list->setMinimumWidth(std::max(width(), entries));
   QComboBox::showPopup();
 }
 

@@ -8,7 +8,8 @@
 namespace forms {
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
-  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Right-aligned whatever the direction of the text and of the form.
+  setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
   connect(this, &QLineEdit::textChanged, this, [this] { emit Change(); });
 }
 

@@ -1,4 +1,5 @@
 // Laying out the farm boxes by type and irrigation method, and entering the planting date.
+#include <QTableView>
 #include <QTest>
 
 #include "tests/support_gui/start_form.h"
@@ -145,11 +146,40 @@ TEST_F(LayoutTest, TheCalendarOpensOnAClickAndWritesThePickYearFirst) {
   QTest::mouseClick(form_->plantation_date, Qt::LeftButton);
   Settle();
   EXPECT_TRUE(Shown(form_->Calendar1));
+  // The calendar turned to March 2004, then a click on the day 7.
   form_->Calendar1->SetValue(rt::Date{2004, 3, 7});
-  emit form_->Calendar1->clicked(QDate(2004, 3, 7));
+  auto* days = form_->Calendar1->findChild<QTableView*>("qt_calendar_calendarview");
+  ASSERT_NE(days, nullptr);
+  const QPoint day7 = days->visualRect(days->currentIndex()).center();
+  QTest::mouseClick(days->viewport(), Qt::LeftButton, Qt::NoModifier, day7);
   Settle();
   EXPECT_FALSE(Shown(form_->Calendar1));
   EXPECT_EQ(form_->plantation_date->Text(), "2004/03/07");
+}
+
+TEST_F(LayoutTest, TheShownCalendarCoversNeitherTheDateBoxNorTheSelectionLists) {
+  QTest::mouseClick(form_->plantation_date, Qt::LeftButton);
+  Settle();
+  const QRect calendar = form_->Calendar1->geometry();
+  EXPECT_TRUE(form_->rect().contains(calendar));
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{form_->plantation_date, form_->Label7, form_->SecCombo,
+                                       form_->GovCombo, form_->DirCombo, form_->FrmCombo}) {
+    EXPECT_FALSE(calendar.intersects(w->geometry())) << w->objectName().toStdString();
+  }
+}
+
+TEST_F(LayoutTest, EveryLabelShowsItsWholeCaptionWithinTheForm) {
+  for (auto* label : form_->findChildren<forms::Label*>()) {
+    if (label->text().isEmpty() || label->parentWidget() != form_.get()) continue;
+    SCOPED_TRACE(label->objectName().toStdString());
+    EXPECT_TRUE(form_->rect().contains(label->geometry()));
+    if (label->wordWrap()) {
+      EXPECT_LE(label->heightForWidth(label->width()), label->height());
+    } else {
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    }
+  }
 }
 
 }  // namespace

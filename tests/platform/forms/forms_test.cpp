@@ -3,10 +3,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
+#include <utility>
 
 #include "platform/db/database.h"
 #include "platform/forms/combobox.h"
@@ -137,6 +140,52 @@ TEST(ComboBox, ATypedEntryIsNoPickWhenLeftConfirmedWheeledOrArrowed) {
   guitest::CloseList(f.list);
   EXPECT_EQ(f.list->Text(), "لا");
   EXPECT_EQ(f.clicks, 0);
+}
+
+// The columns of the box, inside its frame, where its text is drawn in ink.
+std::pair<int, int> InkedColumns(QLineEdit* edit) {
+  const QImage image = edit->grab().toImage();
+  int left = image.width();
+  int right = -1;
+  for (int x = 3; x < image.width() - 3; ++x) {
+    for (int y = 3; y < image.height() - 3; ++y) {
+      if (QColor(image.pixel(x, y)).lightness() < 100) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  return {left, right};
+}
+
+TEST(Alignment, BoxesAndListsShowTheirTextAgainstTheRightEdgeWhateverItsDirection) {
+  ListForm f;
+  f.form.setLayoutDirection(Qt::RightToLeft);
+  for (QLineEdit* edit : {static_cast<QLineEdit*>(f.other), f.list->lineEdit()}) {
+    for (const char* text : {"نص عربى", "12.5", "abc"}) {
+      SCOPED_TRACE(std::string(text) + " in " + edit->metaObject()->className());
+      edit->setText(QString::fromUtf8(text));
+      const auto [left, right] = InkedColumns(edit);
+      EXPECT_GT(right, edit->width() - 12) << "the text lies against the box's right edge";
+      EXPECT_GT(left, 12) << "not against its left edge";
+    }
+  }
+}
+
+TEST(ComboBox, APickedLongEntryShowsItsStart) {
+  ListForm f;
+  f.list->setFixedWidth(60);
+  f.list->AddItem("سوبر فوسفات ثلاثى");
+  ASSERT_TRUE(guitest::PickWithMouse(f.list, "سوبر فوسفات ثلاثى"));
+  QLineEdit* edit = f.list->lineEdit();
+  QTest::mouseClick(f.other, Qt::LeftButton);  // the list is left: no text cursor drawn
+  const QImage shown = edit->grab().toImage();
+  edit->setCursorPosition(static_cast<int>(edit->text().size()));
+  const QImage end = edit->grab().toImage();
+  edit->setCursorPosition(0);
+  const QImage start = edit->grab().toImage();
+  EXPECT_NE(start, end) << "the entry is longer than the box";
+  EXPECT_EQ(shown, start) << "the box shows the entry's start";
 }
 
 TEST(ComboBox, ListsAndClearing) {
