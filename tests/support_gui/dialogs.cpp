@@ -86,6 +86,9 @@ QAbstractButton* FindButton(QWidget* dialog, Answer answer) {
 void DialogAnswerer::Poll() {
   QWidget* dialog = QApplication::activeModalWidget();
   if (!dialog || !dialog->isVisible() || dialog == handling_) return;
+  for (const std::string& name : letBe_) {
+    if (dialog->objectName().toStdString() == name) return;
+  }
   // Answer only once the dialog has taken the focus, as a user can (the box it took the focus
   // from has had its focus-loss event by then); off screen the activation comes a little later.
   static int waited = 0;

@@ -34,6 +34,10 @@ class DialogAnswerer : public QObject {
   void Queue(Answer answer);
   void Queue(std::initializer_list<Answer> answers);
 
+  // Windows of that object name are the test's own to work (a data form it drives while the
+  // form is shown modally): they are neither recorded nor closed.
+  void LetBe(const std::string& objectName) { letBe_.push_back(objectName); }
+
   const std::vector<ShownDialog>& Shown() const { return shown_; }
   // The texts of the dialogs shown so far.
   std::vector<std::string> Texts() const;
@@ -44,6 +48,7 @@ class DialogAnswerer : public QObject {
   QTimer timer_;
   std::deque<Answer> answers_;
   std::vector<ShownDialog> shown_;
+  std::vector<std::string> letBe_;
   QWidget* handling_ = nullptr;
 };
 

@@ -2,12 +2,22 @@
 // its order, and the hand-off row that the expert system reads from select_table.
 #include <sqlite3.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "farmdb/climate/frmClimate.h"
 #include "farmdb/shell/Module1.h"
+#include "farmdb/sitedata/frmSW.h"
+#include "farmdb/sitedata/frmsoilana.h"
+#include "farmdb/sitedata/frmwatana.h"
 #include "tests/farmdb/registry/farm_entry.h"
+#include "tests/support_gui/lists.h"
 
 namespace {
 
@@ -290,6 +300,153 @@ TEST_F(HandOffTest, AFarmJustSavedIsTheFarmHandedOver) {
   Click(form_->Quit);
   EXPECT_EQ(dialogs_.Texts(), (Texts{kQuestion, kHandedOver}));
   EXPECT_EQ(HandOffRows(), std::vector<Row>{(Row{10, 100, 1, 3})});
+}
+
+// ---- From the sector list to the hand-off row, through the real forms ------------------------
+
+class EndToEndTest : public HandOffTest {
+ protected:
+  void SetUp() override {
+    HandOffTest::SetUp();
+    // The data forms are the test's own to work while they are up.
+    for (const char* form : {"frmSW", "frmClimate", "frmsoilana", "frmwatana"}) {
+      dialogs_.LetBe(form);
+    }
+  }
+
+  // Clicks the opener and works the form it shows modally; the click returns once the work
+  // has closed the form.
+  template <typename Shown>
+  void Work(QWidget* opener, const std::function<void(Shown&)>& work) {
+    bool worked = false;
+    QTimer look;
+    look.setInterval(1);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      auto* shown = dynamic_cast<Shown*>(QApplication::activeModalWidget());
+      if (shown == nullptr || !shown->isVisible() || worked) return;
+      worked = true;
+      look.stop();
+      window_ = shown;
+      work(*shown);
+      window_ = nullptr;
+    });
+    look.start();
+    Activate();
+    QTest::mouseClick(opener, Qt::LeftButton);
+    look.stop();
+    Settle();
+    ASSERT_TRUE(worked);
+    ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << "the form was closed";
+  }
+
+  // On the form being worked: the window active again, as after a message closes.
+  void Return() {
+    if (QApplication::activeWindow() != window_ && QApplication::activeModalWidget() == window_) {
+      QApplication::setActiveWindow(window_);
+    }
+  }
+  // The user clicks into a box, empties it and types the text.
+  void Key(QWidget* box, const std::string& text) {
+    Return();
+    auto* edit = qobject_cast<QLineEdit*>(box);
+    ASSERT_NE(edit, nullptr);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    for (const QChar ch : QString::fromStdString(text)) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(edit, &press);
+      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(edit, &release);
+    }
+    Settle();
+  }
+  void Press(QWidget* button) {
+    Return();
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
+  }
+  void PickOn(QComboBox* list, const std::string& entry) {
+    Return();
+    ASSERT_TRUE(guitest::PickWithMouse(list, entry)) << entry;
+    Settle();
+  }
+
+  QWidget* window_ = nullptr;
+};
+
+TEST_F(EndToEndTest, AFarmEnteredThroughEveryFormIsHandedOver) {
+  // The reference climate of the directorate comes with the database.
+  for (int month = 1; month <= 12; ++month) {
+    Exec(
+        "insert into climate_ref_table (gid, did, month, avg_tc, avg_rh, ash, msh, ra, dws, "
+        "max_rh, mws, nws) values (10, 101, " +
+        std::to_string(month) + ", 20, 60, 9, 12, 30, 10, 80, 5, 4)");
+  }
+
+  // The farm: typed into the start form under its sector, governorate and directorate, saved,
+  // then picked in the farm list.
+  FillGreenhouse("مزرعة التسليم", farmtest::kEmptyDirectorate);
+  dialogs_.Queue(Answer::Ok);
+  Click(form_->Save);
+  Pick(form_->FrmCombo, "مزرعة التسليم");
+
+  Work<farmdb::frmSW>(form_->a2, [&](farmdb::frmSW& sw) {
+    PickOn(sw.texture, "طميية رملية");
+    Key(sw.ph, "7.5");
+    Key(sw.ec, "1.2");
+    Key(sw.water_table_level, "1.5");
+    Key(sw.eciw, "0.8");
+    Key(sw.fc, "25");
+    Key(sw.pwp, "12");
+    Key(sw.sp, "40");
+    Key(sw.sbd, "1.3");
+    dialogs_.Queue(Answer::Ok);
+    Press(sw.Save);
+    Press(sw.Quit);
+  });
+
+  Work<farmdb::frmClimate>(form_->a3, [&](farmdb::frmClimate& climate) {
+    // The grid offers the directorate's reference months; the user saves them as they are.
+    dialogs_.Queue(Answer::Ok);
+    Press(climate.Save);
+    Press(climate.Quit);
+  });
+
+  Work<farmdb::frmsoilana>(form_->CmdYes11, [&](farmdb::frmsoilana& analysis) {
+    PickOn(analysis.soil_ana, "نعم");
+    Key(analysis.n, "20");
+    dialogs_.Queue(Answer::Ok);
+    Press(analysis.Save);
+    Press(analysis.Quit);
+  });
+
+  Work<farmdb::frmwatana>(form_->CmdYes22, [&](farmdb::frmwatana& analysis) {
+    PickOn(analysis.water_ana, "نعم");
+    dialogs_.Queue(Answer::Ok);
+    Press(analysis.Save);
+    Press(analysis.Quit);
+  });
+
+  // Each save told the user so, and nothing was refused on the way.
+  EXPECT_EQ(dialogs_.Texts(),
+            (Texts{"تم تخزين بيانات المزرعــــة ", "تم تخزين بيانات المياه والتربة",
+                   "تم تخزين بيانات المناخ", "تم تخزين بيانات تحليل التربة  ",
+                   "تم تخزين بيانات تحليل المياه "}));
+  const std::string farm = " where gid = 10 and did = 101 and fid = 1";
+  EXPECT_EQ(Count("select count(*) from soil_table" + farm), 1);
+  EXPECT_EQ(Count("select count(*) from water_table" + farm), 1);
+  EXPECT_EQ(Count("select count(*) from climate_table" + farm), 12);
+  EXPECT_EQ(Count("select count(*) from soil_analysis_table" + farm), 1);
+  EXPECT_EQ(Count("select count(*) from water_analysis_table" + farm), 1);
+
+  dialogs_.Clear();
+  dialogs_.Queue({Answer::Yes, Answer::Ok});
+  Click(form_->Quit);
+  EXPECT_EQ(dialogs_.Texts(), (Texts{kQuestion, kHandedOver}));
+  EXPECT_FALSE(form_->Loaded());
+  EXPECT_EQ(HandOffRows(), std::vector<Row>{(Row{10, 101, 1, 1})});
 }
 
 }  // namespace
