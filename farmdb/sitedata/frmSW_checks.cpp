@@ -7,6 +7,7 @@
 #include "farmdb/shell/messages.h"
 #include "farmdb/sitedata/frmSW.h"
 #include "farmdb/sitedata/frmSW_rules.h"
+#include "platform/runtime/strict_number.h"
 #include "platform/runtime/text.h"
 
 namespace farmdb {
@@ -46,7 +47,7 @@ bool Passes(const forms::TextBox* box, const Leaving& leaving) {
     return false;
   }
   const std::optional<double> value =
-      leaving.numericOnly ? soil_water::NumericValue(text) : std::optional<double>(rt::Val(text));
+      leaving.numericOnly ? rt::ToNumber(text) : std::optional<double>(rt::Val(text));
   if (!value || !leaving.range.Holds(*value)) {
     ShowError(leaving.outside);
     return false;

@@ -1,9 +1,6 @@
 #pragma once
 // The soil and water limits, shared by the checks on leaving a box and by Save and Update.
 // Every range includes both ends.
-#include <optional>
-#include <string>
-
 namespace farmdb::soil_water {
 
 struct Range {
@@ -25,9 +22,5 @@ inline constexpr const char* kTextures[] = {
     "طينية",       "طميية طينية",       "رملية",       "رملية طينية طميية", "طميية رملية",
     "طينية سلتية", "طميية طينية سلتية", "طميية سلتية", "رملية طينية",
 };
-
-// The value of a numeric text (blanks around it and thousands commas allowed); no value for
-// a text that is not numeric.
-std::optional<double> NumericValue(const std::string& text);
 
 }  // namespace farmdb::soil_water
