@@ -219,7 +219,15 @@ class frmPlant : public forms::Form {
   void Quit_Click();
   void ConfirmSelection();
 
+  // The menu bar of the forms without a button of their own, and the program's end.
+  void BuildMenuBar();
+
  public:
+  // Openers of the forms without a button: each shows its form modally for the chosen farm.
+  void OpenAss();
+  // Closes the database and ends the program at once.
+  void CloseApp();
+
   // True when the value is one of the entries 0 to 35 of the named list control.
   bool InList(const std::string& value, const std::string& listName) const;
 };

@@ -15,6 +15,7 @@ auto Guarded(frmPlant* form, Handler handler) {
 }  // namespace
 
 void frmPlant::ConnectHandlers() {
+  BuildMenuBar();
   connect(SecCombo, &forms::DbCombo::Click, this, Guarded(this, &frmPlant::SecCombo_Click));
   connect(GovCombo, &forms::DbCombo::Click, this, Guarded(this, &frmPlant::GovCombo_Click));
   connect(DirCombo, &forms::DbCombo::Change, this, Guarded(this, &frmPlant::DirCombo_Change));

@@ -1,0 +1,57 @@
+// The start form's menu bar: one entry for each form that has no button of its own, under
+// the opened form's caption, and the program's end. Each opener shows its form modally for
+// the chosen farm, or tells the user to choose a farm first.
+#include <QCoreApplication>
+#include <QMenu>
+
+#include "farmdb/registry/frmPlant.h"
+#include "farmdb/shell/Module1.h"
+#include "farmdb/shell/farm_key.h"
+#include "farmdb/shell/handlers.h"
+#include "farmdb/shell/messages.h"
+#include "farmdb/sitedata/frmAss.h"
+#include "platform/forms/menubar.h"
+
+namespace farmdb {
+namespace {
+
+constexpr const char* kEnterOrChooseFarm =
+    "من فضلك ادخل بيانات المزرعة ثم احفظها او اختار مزرعة اولا";
+
+const forms::Style kMenuStyle{"Simplified Arabic", 10};
+
+// Shows the form modally for the chosen farm; without a chosen farm, the error instead.
+template <typename Shown>
+void ShowForChosenFarm(QWidget* owner, const char* noFarmText) {
+  if (!FarmChosen()) {
+    ShowError(noFarmText);
+    return;
+  }
+  Shown form(owner);
+  form.ShowModal();
+}
+
+}  // namespace
+
+void frmPlant::BuildMenuBar() {
+  auto* bar = new forms::MenuBar(this, kMenuStyle);
+  auto item = [&](QMenu* menu, const char* name, const char* caption, void (frmPlant::*opener)()) {
+    connect(bar->AddItem(menu, name, caption), &QAction::triggered, this,
+            Guarded([this, opener](bool /*checked*/) { (this->*opener)(); }));
+  };
+
+  QMenu* forms = bar->AddMenu("mnuForms", "&النماذج");
+  item(forms, "mnuAss", "تقييم الموقع", &frmPlant::OpenAss);
+
+  QMenu* program = bar->AddMenu("mnuProgram", "&إنهاء");
+  item(program, "mnuCloseApp", "إنهاء البرنامج", &frmPlant::CloseApp);
+}
+
+void frmPlant::OpenAss() { ShowForChosenFarm<frmAss>(this, kEnterOrChooseFarm); }
+
+void frmPlant::CloseApp() {
+  AppDb->Close();
+  QCoreApplication::exit(0);
+}
+
+}  // namespace farmdb
