@@ -83,6 +83,20 @@ TEST_F(AnalysisAnswersTest, WaterNoBesideAYesRowAddsASecondRowThenRefuses) {
   EXPECT_EQ(Count("select count(*) from soil_analysis_table"), 0);
 }
 
+TEST_F(AnalysisAnswersTest, ARefusedNoAnalysisRowIsReportedAndNothingIsStored) {
+  ChooseGreenhouseFarm();
+  Exec(
+      "create trigger refuse before insert on soil_analysis_table "
+      "begin select raise(abort, 'injected'); end");
+  Click(form_->CmdNo11);
+  ASSERT_EQ(dialogs_.Texts().size(), 1u);
+  EXPECT_NE(dialogs_.Texts()[0].find("injected"), std::string::npos);
+  EXPECT_EQ(Count("select count(*) from soil_analysis_table"), 0);
+  // The start form goes on: the water answer still lands.
+  Click(form_->CmdNo22);
+  EXPECT_EQ(Count("select count(*) from water_analysis_table"), 1);
+}
+
 TEST_F(AnalysisAnswersTest, EveryAnswerWithoutAChosenFarmIsRefusedAndOpensAndWritesNothing) {
   ChooseFarm("القطاع الأول", "المحافظة أ", "مركز أ1", "مزرعة الصوب");
   // A new farm's name typed into the farm list: no farm is chosen.

@@ -23,6 +23,8 @@ struct FormCase {
   std::vector<std::string> columns;
 };
 
+void PrintTo(const FormCase& formCase, std::ostream* out) { *out << formCase.name; }
+
 std::vector<FormCase> Cases() {
   return {
       {"soil",
