@@ -10,4 +10,8 @@ inline constexpr const char* kYes = "نعم";
 inline constexpr const char* kNo = "لا";
 inline constexpr const char* kCattle = "أبقار";
 
+// The refusal of every opener and analysis answer when no farm is chosen.
+inline constexpr const char* kNoFarmChosen =
+    "من فضلك ادخل بيانات المزرعة ثم احفظها او اختار مزرعة اولا";
+
 }  // namespace farmdb

@@ -1,5 +1,6 @@
 // The analysis questions: "نعم" opens the soil or water analysis form for the chosen farm,
 // "لا" records at once that the farm has no such analysis (its no-analysis row).
+#include "farmdb/registry/farm_texts.h"
 #include "farmdb/registry/frmPlant.h"
 #include "farmdb/shell/Module1.h"
 #include "farmdb/shell/farm_key.h"
@@ -11,13 +12,10 @@
 namespace farmdb {
 namespace {
 
-constexpr const char* kChooseFarmFirst =
-    "من فضلك ادخل بيانات المزرعة ثم احفظها او اختار مزرعة اولا";
-
 // Adds the farm's no-analysis row ("لا", every quantity 0) unless the farm has one already.
 void AddNoAnalysisRow(frmPlant& form, const AnalysisKind& kind) {
   if (!FarmChosen()) {
-    ShowError(kChooseFarmFirst);
+    ShowError(kNoFarmChosen);
     return;
   }
   const FarmKey key = ReadFarmKey();
@@ -45,7 +43,7 @@ void AddNoAnalysisRow(frmPlant& form, const AnalysisKind& kind) {
 
 void frmPlant::CmdYes11_Click() {
   if (!FarmChosen()) {
-    ShowError(kChooseFarmFirst);
+    ShowError(kNoFarmChosen);
     return;
   }
   a5_Click();
@@ -53,7 +51,7 @@ void frmPlant::CmdYes11_Click() {
 
 void frmPlant::a5_Click() {
   if (!FarmChosen()) {
-    ShowError(kChooseFarmFirst);
+    ShowError(kNoFarmChosen);
     return;
   }
   frmsoilana form;
@@ -64,7 +62,7 @@ void frmPlant::CmdNo11_Click() { AddNoAnalysisRow(*this, frmsoilana::Analysis())
 
 void frmPlant::CmdYes22_Click() {
   if (!FarmChosen()) {
-    ShowError(kChooseFarmFirst);
+    ShowError(kNoFarmChosen);
     return;
   }
   a6_Click();
@@ -72,7 +70,7 @@ void frmPlant::CmdYes22_Click() {
 
 void frmPlant::a6_Click() {
   if (!FarmChosen()) {
-    ShowError(kChooseFarmFirst);
+    ShowError(kNoFarmChosen);
     return;
   }
   frmwatana form;

@@ -1,17 +1,13 @@
 // The start form's openers: each shows its form modally for the chosen farm, or tells the
 // user to choose or save a farm first.
 #include "farmdb/climate/frmClimate.h"
+#include "farmdb/registry/farm_texts.h"
 #include "farmdb/registry/frmPlant.h"
 #include "farmdb/shell/farm_key.h"
 #include "farmdb/shell/messages.h"
 #include "farmdb/sitedata/frmSW.h"
 
 namespace farmdb {
-namespace {
-
-constexpr const char* kNoFarmChosen = "من فضلك ادخل بيانات المزرعة ثم احفظها او اختار مزرعة اولا";
-
-}  // namespace
 
 void frmPlant::a2_Click() {
   if (!FarmChosen()) {
