@@ -81,16 +81,12 @@ void AnalysisForm::Build() {
 
   Answer = forms::MakeList(this, kind_.answerControl, BoxPlace(0), kListStyle,
                            {kAnalysisYes, kAnalysisNo});
-  Answer->lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
   forms::MakeLabel(this, std::string("Label_") + kind_.answerControl, kind_.answerLabel,
                    LabelPlace(0), kLabelStyle, Answer);
 
   boxes_.Build(this, kBoxStyle, kLabelStyle);
   int row = 1;
   for (const AnalysisQuantity& q : kind_.quantities) {
-    forms::TextBox* box = boxes_.TextBoxOf(q.control);
-    // Right-aligned whatever the direction of the text.
-    box->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     forms::MakeUnit(this, std::string("Unit_") + q.control, q.unit, UnitPlace(row), kLabelStyle);
     ++row;
   }

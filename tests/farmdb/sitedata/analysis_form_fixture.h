@@ -3,7 +3,6 @@
 // picking an answer from the list, typing into a box, clicking a button.
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,6 +18,7 @@
 #include "platform/db/recordset.h"
 #include "tests/support/test_db.h"
 #include "tests/support_gui/dialogs.h"
+#include "tests/support_gui/lists.h"
 
 namespace analysistest {
 
@@ -77,17 +77,10 @@ class AnalysisFormTest : public ::testing::Test {
     return static_cast<long long>(rs->Field(rs->FieldNames().at(0)).AsNumber());
   }
 
-  // The user opens the list with F4 and clicks the entry.
+  // The user opens the list and clicks the entry.
   void Pick(QComboBox* list, const std::string& entry) {
-    const int at = list->findText(QString::fromStdString(entry), Qt::MatchExactly);
-    ASSERT_GE(at, 0) << "no entry " << entry;
     Activate();
-    QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
-    QTest::keyClick(list, Qt::Key_F4);
-    QAbstractItemView* view = list->view();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-    const QRect cell = view->visualRect(list->model()->index(at, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_TRUE(guitest::PickWithMouse(list, entry)) << "no entry " << entry;
     Settle();
   }
 
