@@ -260,7 +260,7 @@ TEST_P(AnalysisFormsTest, DeleteRemovesTheFarmsRowsOfTheShownAnswerQuotesInclude
   EXPECT_EQ(Count("select count(*) from " + Table()), 1);
 }
 
-TEST_P(AnalysisFormsTest, DeleteAnsweredNoKeepsTheRow) {
+TEST_P(AnalysisFormsTest, DeleteAnsweredNoKeepsTheRowAndAClosedQuestionGoesOn) {
   StoreRow("10, 100, 1", "'نعم'", "1");
   fd::AnalysisForm* form = OpenForm();
   form->Delete->setVisible(true);
@@ -269,6 +269,12 @@ TEST_P(AnalysisFormsTest, DeleteAnsweredNoKeepsTheRow) {
   EXPECT_EQ(dialogs_.Texts(), std::vector<std::string>{"هل تريد الغاء السجل ?"});
   EXPECT_EQ(Count("select count(*) from " + Table()), 1);
   EXPECT_EQ(Boxes()[0]->Text(), "1");
+
+  // Closed without an answer: the rows go.
+  dialogs_.Clear();
+  Click(form->Delete);
+  EXPECT_EQ(dialogs_.Texts().back(), Kind().texts.deleted);
+  EXPECT_EQ(Count("select count(*) from " + Table()), 0);
 }
 
 TEST_P(AnalysisFormsTest, QuitClosesTheFormAndWritesNothing) {
