@@ -11,7 +11,15 @@ void DataSource::SetDatabase(std::shared_ptr<db::Database> database) {
   database_ = std::move(database);
 }
 
-void DataSource::SetRecordSource(const std::string& recordSource) { recordSource_ = recordSource; }
+void DataSource::SetRecordSource(const std::string& recordSource) {
+  recordSource_ = recordSource;
+  params_.clear();
+}
+
+void DataSource::SetRecordSource(const std::string& recordSource, std::vector<db::Value> params) {
+  recordSource_ = recordSource;
+  params_ = std::move(params);
+}
 
 void DataSource::Requery(const std::string& recordSource) {
   SetRecordSource(recordSource);
@@ -20,7 +28,7 @@ void DataSource::Requery(const std::string& recordSource) {
 
 void DataSource::Refresh() {
   if (!database_) throw db::DbError("The data source has no database.");
-  auto fresh = database_->OpenRecordset(recordSource_);
+  auto fresh = database_->OpenRecordset(recordSource_, params_);
   if (recordset_) recordset_->Close();
   recordset_ = std::move(fresh);
   if (!recordset_->Eof()) recordset_->MoveFirst();

@@ -23,6 +23,8 @@ class DataSource : public QObject {
 
   void SetDatabase(std::shared_ptr<db::Database> database);
   void SetRecordSource(const std::string& recordSource);
+  // A record source with '?' parameters and their values (texts a user typed go here).
+  void SetRecordSource(const std::string& recordSource, std::vector<db::Value> params);
   const std::string& RecordSource() const { return recordSource_; }
 
   // Opens the record source afresh and moves to its first row. A database error is raised.
@@ -47,6 +49,7 @@ class DataSource : public QObject {
 
   std::shared_ptr<db::Database> database_;
   std::string recordSource_;
+  std::vector<db::Value> params_;
   std::unique_ptr<db::Recordset> recordset_;
   std::vector<std::pair<std::string, std::function<void(const std::string&)>>> bound_;
 };

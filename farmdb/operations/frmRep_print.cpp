@@ -1,0 +1,63 @@
+// The report on paper: the printer's choice, the kind's lines, and the hand-over of the
+// document when the form closes.
+#include <QDir>
+#include <QFileInfo>
+
+#include "farmdb/operations/frmRep.h"
+#include "platform/forms/msgbox.h"
+
+namespace farmdb {
+
+namespace {
+
+constexpr const char* kErrorTitle = "خــــطـــــأ";
+constexpr const char* kNoticeTitle = "معلومة";
+constexpr const char* kSavedToFile = "لا توجد طابعة مثبتة، فحفظ التقرير في الملف: ";
+constexpr const char* kPdfName = "تقرير العمليات.pdf";
+
+}  // namespace
+
+const forms::PrinterEntry* ChooseReportPrinter(const std::vector<forms::PrinterEntry>& printers) {
+  for (const forms::PrinterEntry& printer : printers) {
+    if (printer.isDefault) return &printer;
+  }
+  return nullptr;
+}
+
+std::string ReportPdfPath(const std::string& databasePath) {
+  const QFileInfo database(QString::fromStdString(databasePath));
+  return QDir(database.absolutePath()).filePath(QString::fromUtf8(kPdfName)).toStdString();
+}
+
+void frmRep::Print1_Click() {
+  const std::vector<forms::PrinterEntry> printers = forms::Printer::Printers();
+  if (const forms::PrinterEntry* chosen = ChooseReportPrinter(printers)) {
+    printer_.SetCurrent(chosen->name);
+  }
+
+  const ReportKind* kind = ReportKindOf(OpList->Text());
+  if (kind == nullptr) return;
+  forms::DataSource* source = sources_[IndexOf(*kind)];
+  // A kind not searched yet holds its whole table, opened when first asked for.
+  if (source->Recordset() == nullptr) source->Refresh();
+  try {
+    ReportLines(*kind, source->Recordset(),
+                [this](const std::string& line) { printer_.Print(line); });
+  } catch (const forms::PrintError& error) {
+    forms::MsgBox(error.what(), forms::MsgButtons::Ok, forms::MsgIcon::Critical, kErrorTitle, this);
+  }
+}
+
+void frmRep::EndReport() {
+  try {
+    const auto handed = printer_.EndDoc();
+    if (handed && handed->toFile) {
+      forms::MsgBox(kSavedToFile + handed->where, forms::MsgButtons::Ok,
+                    forms::MsgIcon::Information, kNoticeTitle, this);
+    }
+  } catch (const forms::PrintError& error) {
+    forms::MsgBox(error.what(), forms::MsgButtons::Ok, forms::MsgIcon::Critical, kErrorTitle, this);
+  }
+}
+
+}  // namespace farmdb

@@ -1,0 +1,187 @@
+#include "platform/forms/printer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryFile>
+#include <QTextOption>
+
+#include "platform/forms/fonts.h"
+
+namespace forms {
+
+namespace {
+
+// Lines are gathered in memory and written to the spool in blocks of this size.
+constexpr std::size_t kSpoolBlock = 64 * 1024;
+constexpr double kMarginMm = 15.0;
+
+std::string SpoolFailure(const QFileDevice& file) {
+  return "تعذر حفظ سطور الطباعة في ملف مؤقت: " + file.errorString().toStdString();
+}
+
+}  // namespace
+
+std::string UnusedFileName(const std::string& path) {
+  const QString given = QString::fromStdString(path);
+  if (!QFileInfo::exists(given)) return path;
+  const QFileInfo info(given);
+  const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
+  const QString stem = given.left(given.size() - suffix.size());
+  for (int n = 2;; ++n) {
+    const QString candidate = stem + QStringLiteral(" (%1)").arg(n) + suffix;
+    if (!QFileInfo::exists(candidate)) return candidate.toStdString();
+  }
+}
+
+Printer::Printer() : font_(DesignFont(QStringLiteral("Simplified Arabic"), 12)) {
+  const std::vector<PrinterEntry> printers = Printers();
+  for (const PrinterEntry& p : printers) {
+    if (p.isDefault) current_ = p.name;
+  }
+  if (current_.empty() && !printers.empty()) current_ = printers.front().name;
+}
+
+Printer::~Printer() {
+  // The owner ends its document and tells the user where it went; a document still open
+  // here is handed over all the same rather than lost.
+  try {
+    EndDoc();
+  } catch (const PrintError&) {
+    // No one is left to tell: the program is closing.
+  }
+}
+
+std::vector<PrinterEntry> Printer::Printers() {
+  std::vector<PrinterEntry> list;
+  const QString defaultName = QPrinterInfo::defaultPrinterName();
+  for (const QString& name : QPrinterInfo::availablePrinterNames()) {
+    list.push_back({name.toStdString(), name == defaultName});
+  }
+  return list;
+}
+
+void Printer::StartDoc() {
+  auto spool = std::make_unique<QTemporaryFile>();
+  if (!spool->open()) throw PrintError(SpoolFailure(*spool));
+  if (current_.empty()) {
+    if (pdfFile_.empty()) throw PrintError("لا توجد طابعة مثبتة ولا ملف تحفظ فيه الصفحات");
+    // The file is made now, so that a folder that cannot take it is known at once.
+    const std::string path = UnusedFileName(pdfFile_);
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+      throw PrintError("تعذر إنشاء الملف " + path + ": " + file.errorString().toStdString());
+    }
+    target_ = path;
+    toFile_ = true;
+  } else {
+    target_ = current_;
+    toFile_ = false;
+  }
+  spool_ = std::move(spool);
+  lines_ = 0;
+}
+
+void Printer::Print(const std::string& line) {
+  if (!spool_) StartDoc();
+  // The line and its end go to the spool; a long run of lines is written block by block.
+  block_.append(line);
+  block_.push_back('\n');
+  ++lines_;
+  if (block_.size() >= kSpoolBlock) {
+    const auto written = spool_->write(block_.data(), static_cast<qint64>(block_.size()));
+    const bool ok = written == static_cast<qint64>(block_.size());
+    block_.clear();
+    if (!ok) throw PrintError(SpoolFailure(*spool_));
+  }
+}
+
+void Printer::KillDoc() {
+  if (!spool_) return;
+  block_.clear();
+  spool_.reset();
+  if (toFile_) QFile::remove(QString::fromStdString(target_));
+  lines_ = 0;
+}
+
+std::optional<HandedOver> Printer::EndDoc() {
+  if (!spool_) return std::nullopt;
+  std::unique_ptr<QTemporaryFile> spool = std::move(spool_);
+  HandedOver handed{toFile_, target_, lines_};
+  lines_ = 0;
+  if (!block_.empty()) {
+    const auto size = static_cast<qint64>(block_.size());
+    const bool ok = spool->write(block_.data(), size) == size;
+    block_.clear();
+    if (!ok) throw PrintError(SpoolFailure(*spool));
+  }
+  if (!spool->flush() || !spool->seek(0)) {
+    if (handed.toFile) QFile::remove(QString::fromStdString(handed.where));
+    throw PrintError(SpoolFailure(*spool));
+  }
+
+  QPrinter printer(QPrinter::HighResolution);
+  if (handed.toFile) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(handed.where));
+  } else {
+    printer.setPrinterName(QString::fromStdString(handed.where));
+  }
+  printer.setDocName(QStringLiteral("OrvaneDb"));
+  printer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                         QPageLayout::Millimeter);
+
+  // A document that cannot be handed over leaves no half-written file behind.
+  const auto fail = [&handed](const std::string& why) {
+    if (handed.toFile) QFile::remove(QString::fromStdString(handed.where));
+    throw PrintError(why);
+  };
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    fail(handed.toFile ? "تعذر كتابة الملف " + handed.where
+                       : "رفضت الطابعة " + handed.where + " المستند");
+  }
+  painter.setFont(QFont(font_, &printer));
+  painter.setLayoutDirection(Qt::RightToLeft);
+  const QRectF area(QPointF(0, 0),
+                    printer.pageLayout().paintRectPixels(printer.resolution()).size());
+  const QFontMetricsF metrics(painter.font(), &printer);
+  const double lineHeight = metrics.lineSpacing();
+
+  QTextOption oneLine(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+  oneLine.setTextDirection(Qt::RightToLeft);
+  oneLine.setWrapMode(QTextOption::NoWrap);
+  QTextOption wrapped = oneLine;
+  wrapped.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+  double y = 0;
+  while (!spool->atEnd()) {
+    QByteArray raw = spool->readLine();
+    if (raw.endsWith('\n')) raw.chop(1);
+    if (raw.endsWith('\r')) raw.chop(1);
+    const QString text = QString::fromUtf8(raw);
+    // A line wider than the page goes on over the next lines rather than off the paper.
+    double height = lineHeight;
+    const bool wide = metrics.horizontalAdvance(text) > area.width();
+    if (wide) {
+      height = painter.boundingRect(QRectF(0, 0, area.width(), 1e9), text, wrapped).height();
+    }
+    if (y > 0 && y + height > area.height()) {
+      if (!printer.newPage()) {
+        painter.end();
+        fail("تعذر بدء صفحة جديدة في " + handed.where);
+      }
+      y = 0;
+    }
+    painter.drawText(QRectF(0, y, area.width(), height), text, wide ? wrapped : oneLine);
+    y += height;
+  }
+  if (!painter.end()) fail("تعذر تسليم المستند إلى " + handed.where);
+  return handed;
+}
+
+}  // namespace forms

@@ -1,0 +1,192 @@
+// The operations report form driven as a user drives it: the kind list, the dates, search,
+// the grids and printing.
+#include <QFile>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
+
+#include "farmdb/shell/Module1.h"
+#include "tests/farmdb/operations/report_fixture.h"
+
+namespace reptest {
+namespace {
+
+std::array<forms::BoundGrid*, 6> Grids(farmdb::frmRep& form) {
+  return {form.DBGridIrr,    form.DBGridFer,    form.DBGridCare,
+          form.DBGridProtec, form.DBGridDiaTre, form.DBGridHarv};
+}
+
+TEST_F(ReportFormTest, OpensWithNothingChosenAndEveryGridHidden) {
+  EXPECT_EQ(form_->windowTitle().toStdString(), "تقارير");
+  EXPECT_EQ(form_->OpList->Text(), "");
+  EXPECT_EQ(form_->OpList->count(), 6);
+  EXPECT_FALSE(form_->OpList->isEditable());
+  for (forms::BoundGrid* grid : Grids(*form_)) {
+    EXPECT_FALSE(grid->isVisible()) << grid->objectName().toStdString();
+    EXPECT_TRUE(grid->AllowUpdate());
+    EXPECT_TRUE(grid->AllowAddNew());
+    EXPECT_FALSE(grid->AllowDelete());
+  }
+  EXPECT_EQ(GridRows(form_->DBGridIrr), 0);
+  EXPECT_EQ(form_->ReportSqlText(),
+            "select * from irrigation_op_table where gid = 10 and did = -1 and fid = -1");
+}
+
+TEST_F(ReportFormTest, SearchListsTheFarmsRowsFromTheFirstToTheLastDateOfEveryKind) {
+  for (std::size_t i = 0; i < farmdb::ReportKinds().size(); ++i) {
+    const farmdb::ReportKind& kind = farmdb::ReportKinds()[i];
+    SCOPED_TRACE(kind.opText);
+    ChooseKind(kind.opText);
+    TypeDate(form_->Date1, "01/03/2024");
+    TypeDate(form_->Date2, "31/03/2024");
+    Click(form_->Search1);
+
+    const auto grids = Grids(*form_);
+    for (std::size_t g = 0; g < grids.size(); ++g) EXPECT_EQ(grids[g]->isVisible(), g == i);
+    forms::BoundGrid* grid = grids[i];
+    ASSERT_EQ(GridRows(grid), 3);
+    const std::string remark = kind.table == "irrigation_op_table" ? "remark1" : "remark";
+    EXPECT_EQ(Cell(grid, 0, remark), "r2");
+    EXPECT_EQ(Cell(grid, 1, remark), "r3");
+    EXPECT_EQ(Cell(grid, 2, remark), "r4");
+    // Dates show in the long date form.
+    EXPECT_EQ(Cell(grid, 0, kind.dateColumn), "01 مارس, 2024");
+    EXPECT_EQ(Cell(grid, 2, kind.dateColumn), "31 مارس, 2024");
+  }
+}
+
+TEST_F(ReportFormTest, DatesTypedInAnotherFormAreReadAsDates) {
+  ChooseKind("حصاد");
+  TypeDate(form_->Date1, "2024/03/15");
+  EXPECT_EQ(form_->Date1->Text(), "15/03/2024");
+  TypeDate(form_->Date2, "2024-3-15");
+  EXPECT_EQ(form_->Date2->Text(), "15/03/2024");
+  Click(form_->Search1);
+  ASSERT_EQ(GridRows(form_->DBGridHarv), 1);
+  EXPECT_EQ(Cell(form_->DBGridHarv, 0, "remark"), "r3");
+}
+
+TEST_F(ReportFormTest, ADateBoxThatHoldsNoDateIsRefusedAndNothingIsSearched) {
+  ChooseKind("حصاد");
+  TypeDate(form_->Date1, "01/03/2024");
+  TypeDate(form_->Date2, "31/03/2024");
+  Click(form_->Search1);
+  ASSERT_EQ(GridRows(form_->DBGridHarv), 3);
+  const std::string before = form_->ReportSqlText();
+
+  const std::vector<std::pair<std::string, std::string>> bad = {
+      {"01/03/2024", "31/02/2024"}, {"", "31/03/2024"}, {"x'; drop table harvest_op_table", ""}};
+  for (const auto& [from, to] : bad) {
+    SCOPED_TRACE(from + " .. " + to);
+    dialogs_.Clear();
+    TypeDate(form_->Date1, from);
+    TypeDate(form_->Date2, to);
+    Click(form_->Search1);
+    ASSERT_EQ(dialogs_.Shown().size(), 1u);
+    EXPECT_EQ(dialogs_.Shown()[0].text, "التاريخ غير صحيح");
+    EXPECT_EQ(dialogs_.Shown()[0].title, "خــــطـــــأ");
+    EXPECT_EQ(form_->ReportSqlText(), before);
+    EXPECT_EQ(GridRows(form_->DBGridHarv), 3);
+  }
+  EXPECT_EQ(Count("select count(*) from harvest_op_table"), 7);
+}
+
+TEST_F(ReportFormTest, NoKindChosenSearchAndPrintDoNothing) {
+  TypeDate(form_->Date1, "01/03/2024");
+  TypeDate(form_->Date2, "31/03/2024");
+  Click(form_->Search1);
+  Click(form_->Print1);
+  for (forms::BoundGrid* grid : Grids(*form_)) EXPECT_FALSE(grid->isVisible());
+  EXPECT_FALSE(form_->ReportPrinter().DocumentOpen());
+  EXPECT_TRUE(dialogs_.Shown().empty());
+}
+
+TEST_F(ReportFormTest, IrrigationPrintedRightAfterOpeningIsTitleAndHeaderAlone) {
+  form_->ReportPrinter().SetCurrent("");  // no printer: the page goes to a file
+  ChooseKind("رى");
+  Click(form_->Print1);
+  EXPECT_EQ(form_->ReportPrinter().LinesPrinted(), 2);
+}
+
+TEST_F(ReportFormTest, HarvestPrintedBeforeAnySearchHoldsTheRowsOfEveryFarm) {
+  form_->ReportPrinter().SetCurrent("");
+  ChooseKind("حصاد");
+  Click(form_->Print1);
+  EXPECT_EQ(form_->ReportPrinter().LinesPrinted(), 2 + 7);
+  // A second print goes on in the same document.
+  TypeDate(form_->Date1, "01/03/2024");
+  TypeDate(form_->Date2, "31/03/2024");
+  Click(form_->Search1);
+  Click(form_->Print1);
+  EXPECT_EQ(form_->ReportPrinter().LinesPrinted(), 2 + 7 + 2 + 3);
+}
+
+TEST_F(ReportFormTest, ClosingTheFormHandsThePagesOverAndSaysWhereTheFileIs) {
+  form_->ReportPrinter().SetCurrent("");
+  ChooseKind("حصاد");
+  Click(form_->Print1);
+  Click(form_->Quit);
+  EXPECT_FALSE(form_->isVisible());
+  const std::string pdf = dir_.File("تقرير العمليات.pdf");
+  ASSERT_EQ(dialogs_.Shown().size(), 1u);
+  EXPECT_EQ(dialogs_.Shown()[0].title, "معلومة");
+  EXPECT_EQ(dialogs_.Shown()[0].text, "لا توجد طابعة مثبتة، فحفظ التقرير في الملف: " + pdf);
+  QFile file(QString::fromStdString(pdf));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
+}
+
+TEST_F(ReportFormTest, ClosingWithNothingPrintedSaysNothing) {
+  Click(form_->Quit);
+  EXPECT_TRUE(dialogs_.Shown().empty());
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(dir_.File("تقرير العمليات.pdf"))));
+}
+
+TEST_F(ReportFormTest, ACellChangedInTheGridIsStoredInItsRow) {
+  ChooseKind("رى");
+  TypeDate(form_->Date1, "01/03/2024");
+  TypeDate(form_->Date2, "31/03/2024");
+  Click(form_->Search1);
+  EditCell(form_->DBGridIrr, 1, 3, "42.5");  // water_qty of the second row
+  EXPECT_EQ(Count("select water_qty from irrigation_op_table where gid = 10 and did = 100 and "
+                  "fid = 1 and ioid = 3"),
+            42);
+  EXPECT_EQ(Cell(form_->DBGridIrr, 1, "water_qty"), "42.5");
+  EXPECT_TRUE(dialogs_.Shown().empty());
+}
+
+TEST_F(ReportFormTest, ARefusedCellIsToldAndTheRowStaysAsItWas) {
+  ChooseKind("رى");
+  TypeDate(form_->Date1, "01/03/2024");
+  TypeDate(form_->Date2, "31/03/2024");
+  Click(form_->Search1);
+  Exec("update irrigation_op_table set water_qty = 7 where ioid = 3 and fid = 1 and gid = 10");
+  EditCell(form_->DBGridIrr, 1, 3, "كثير");
+  ASSERT_EQ(dialogs_.Shown().size(), 1u);
+  EXPECT_NE(dialogs_.Shown()[0].text.find("تعذر تنفيذ العملية على قاعدة البيانات"),
+            std::string::npos);
+  EXPECT_EQ(Count("select water_qty from irrigation_op_table where gid = 10 and did = 100 and "
+                  "fid = 1 and ioid = 3"),
+            7);
+}
+
+TEST_F(ReportFormTest, ARowAddedInTheGridBelongsToTheChosenFarmWithItsNextId) {
+  ChooseKind("حصاد");
+  TypeDate(form_->Date1, "01/03/2024");
+  TypeDate(form_->Date2, "31/03/2024");
+  Click(form_->Search1);
+  QTableView* view = form_->DBGridHarv->View();
+  const int line = form_->DBGridHarv->Model()->NewRowLine();
+  ASSERT_EQ(line, 3);
+  EXPECT_EQ(view->model()->headerData(line, Qt::Vertical).toString().toStdString(), "*");
+  EditCell(form_->DBGridHarv, line, 0, "جديد");  // the remark
+  EXPECT_TRUE(dialogs_.Shown().empty());
+  EXPECT_EQ(Count("select hoid from harvest_op_table where remark = 'جديد' and gid = 10 and "
+                  "did = 100 and fid = 1"),
+            6);
+  EXPECT_EQ(Count("select count(*) from harvest_op_table"), 8);
+  EXPECT_EQ(form_->DBGridHarv->Model()->NewRowLine(), 4);
+}
+
+}  // namespace
+}  // namespace reptest

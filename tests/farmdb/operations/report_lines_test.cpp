@@ -1,0 +1,145 @@
+// The printed lines of the operations report, computed from rows without a printer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "farmdb/operations/report_lines.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "tests/support/test_db.h"
+
+namespace {
+
+class ReportLinesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BuildTestDatabase(dir_.File("lines.db"));
+    database_ = db::Database::Open(dir_.File("lines.db"));
+  }
+
+  std::vector<std::string> Lines(const farmdb::ReportKind& kind, const std::string& sql) {
+    auto rows = database_->OpenRecordset(sql);
+    std::vector<std::string> lines;
+    farmdb::ReportLines(kind, rows.get(), [&lines](const std::string& l) { lines.push_back(l); });
+    EXPECT_TRUE(rows->Eof()) << "the rows are left past the last";
+    return lines;
+  }
+
+  TempDir dir_;
+  std::shared_ptr<db::Database> database_;
+};
+
+const farmdb::ReportKind& Kind(const std::string& opText) {
+  const farmdb::ReportKind* kind = farmdb::ReportKindOf(opText);
+  EXPECT_NE(kind, nullptr) << opText;
+  return *kind;
+}
+
+TEST_F(ReportLinesTest, EveryKindPrintsItsColumnsInOrderEachFollowedByItsBlanks) {
+  struct Case {
+    const char* opText;
+    const char* insert;
+    const char* line;
+  };
+  const std::string b12(12, ' ');
+  const Case cases[] = {
+      {"رى",
+       "insert into irrigation_op_table (gid, did, fid, ioid, advisor, unit, date1, water_qty, "
+       "remark1) values (1, 1, 1, 1, 'مهندس', 'م3', '01/03/2024', 12.5, 'ملاحظة')",
+       "01/03/2024            12.5            م3            مهندس            ملاحظة            "},
+      {"تسميد",
+       "insert into fertilization_op_table (gid, did, fid, foid, fertilizer_name, advisor, unit, "
+       "date, fertilizer_qty, methode_of_application, tool, remark) values (1, 1, 1, 1, 'يوريا', "
+       "'مهندس', 'كجم', '02/03/2024', 60, 'نثر', 'يدوى', 'جيد')",
+       "02/03/2024    يوريا    60    كجم    نثر    يدوى    مهندس    جيد    "},
+      {"عناية",
+       "insert into caring_op_table (gid, did, fid, coid, date, op_name, material_name, "
+       "material_qty, unit, method_of_application, tool, advisor, remark) values (1, 1, 1, 1, "
+       "'03/03/2024', 'عزيق', 'لا شئ', 0, 'ساعة', 'يدوى', 'فأس', 'مهندس', 'ر')",
+       "03/03/2024    عزيق    لا شئ    0    ساعة    يدوى    فأس    مهندس    ر    "},
+      {"وقاية",
+       "insert into protection_op_table (gid, did, fid, poid, date, disorder, material_name, "
+       "material_qty, unit, method_of_application, tool, advisor, remark) values (1, 1, 1, 1, "
+       "'04/03/2024', 'من', 'مبيد', 33.6, 'لتر', 'رش', 'موتور', 'مهندس', 'ر')",
+       "04/03/2024    من    مبيد    33.6    لتر    رش    موتور    مهندس    ر    "},
+      {"تشخيص و علاج",
+       "insert into diagnosis_treatment_op_table (gid, did, fid, toid, date, disorder, "
+       "material_name, material_qty, unit, method_of_application, tool, advisor, remark) values "
+       "(1, 1, 1, 1, '05/03/2024', 'ذبول', 'دواء', 2, 'كجم', 'رش', 'موتور', 'مهندس', 'ر')",
+       "05/03/2024    ذبول    دواء    2    كجم    رش    موتور    مهندس    ر    "},
+      {"حصاد",
+       "insert into harvest_op_table (gid, did, fid, hoid, date, rank, qty, unit, "
+       "method_of_application, tool, advisor, remark) values (1, 1, 1, 1, '06/03/2024', 'أولى', "
+       "1500, 'كجم', 'يدوى', 'سكين', 'مهندس', 'ر')",
+       "06/03/2024    أولى    1500    كجم    يدوى    سكين    مهندس    ر    "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opText);
+    const farmdb::ReportKind& kind = Kind(c.opText);
+    database_->Execute(c.insert);
+    const auto lines = Lines(kind, "select * from " + kind.table);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], kind.title);
+    EXPECT_EQ(lines[1], kind.header);
+    EXPECT_EQ(lines[2], c.line);
+  }
+}
+
+TEST_F(ReportLinesTest, TitlesAndHeadersStandAsTheSystemWritesThem) {
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"رى", "تقرير عن عمليات الرى"},
+      {"تسميد", "تقرير عن عمليات التسميد"},
+      {"عناية", "تقرير عن عمليات العناية"},
+      {"وقاية", "تقرير عن عمليات الوقاية"},
+      {"تشخيص و علاج", "تقرير عن عمليات التشخيص و علاج"},
+      {"حصاد", "تقرير عن عمليات الحصاد"},
+  };
+  ASSERT_EQ(farmdb::ReportKinds().size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(farmdb::ReportKinds()[i].opText, expected[i].first);
+    EXPECT_EQ(farmdb::ReportKinds()[i].title, expected[i].second);
+  }
+  EXPECT_EQ(Kind("رى").header,
+            "ملاحظة              نصيحة            وحدة                كميه المياه            "
+            "التاريخ");
+  EXPECT_EQ(Kind("تشخيص و علاج").header,
+            " ملاحظة  نصيحة   الأداه    الطريقه    وحدة    الكميه        اسم الماده   المرض     "
+            "التاريخ");
+  EXPECT_EQ(farmdb::ReportKindOf(""), nullptr);
+  EXPECT_EQ(farmdb::ReportKindOf("رى "), nullptr);
+}
+
+TEST_F(ReportLinesTest, EmptyValuesPrintAsNothingAndKeepTheirBlanks) {
+  const farmdb::ReportKind& kind = Kind("رى");
+  database_->Execute(
+      "insert into irrigation_op_table (gid, did, fid, ioid, date1) values (1, 1, 1, 1, '')");
+  const auto lines = Lines(kind, "select * from irrigation_op_table");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[2], std::string(5 * 12, ' '));
+}
+
+TEST_F(ReportLinesTest, NoRowsGiveTitleAndHeaderAlone) {
+  const farmdb::ReportKind& kind = Kind("حصاد");
+  EXPECT_EQ(Lines(kind, "select * from harvest_op_table"),
+            (std::vector<std::string>{kind.title, kind.header}));
+  std::vector<std::string> lines;
+  farmdb::ReportLines(kind, nullptr, [&lines](const std::string& l) { lines.push_back(l); });
+  EXPECT_EQ(lines, (std::vector<std::string>{kind.title, kind.header}));
+}
+
+TEST_F(ReportLinesTest, RowsPrintInTheOrderOfTheRecordset) {
+  const farmdb::ReportKind& kind = Kind("حصاد");
+  for (int id : {3, 1, 2}) {
+    database_->Execute(
+        "insert into harvest_op_table (gid, did, fid, hoid, remark) values (1, 1, "
+        "1, ?, ?)",
+        {std::int64_t{id}, "r" + std::to_string(id)});
+  }
+  const auto lines = Lines(kind, "select * from harvest_op_table");
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[2], std::string(7 * 4, ' ') + "r3    ");
+  EXPECT_EQ(lines[4], std::string(7 * 4, ' ') + "r2    ");
+}
+
+}  // namespace
