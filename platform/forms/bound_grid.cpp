@@ -70,9 +70,17 @@ void BoundGridModel::SetDataSource(DataSource* source) {
   if (source_ != nullptr) disconnect(source_, nullptr, this, nullptr);
   source_ = source;
   if (source_ != nullptr) {
-    connect(source_, &DataSource::Refreshed, this, &BoundGridModel::Reload);
+    connect(source_, &DataSource::Refreshed, this, [this] {
+      Reload();
+      // The source tells its bound controls of its first row next; it stays there.
+      refreshed_ = true;
+    });
     connect(source_, &DataSource::Moved, this, [this] {
-      if (!moving_) position_ = kUnknown;
+      if (refreshed_) {
+        refreshed_ = false;
+      } else if (!moving_) {
+        position_ = kUnknown;
+      }
     });
   }
   Reload();
@@ -348,13 +356,20 @@ std::string BoundGrid::Caption() const { return caption_->Caption(); }
 
 void BoundGrid::SetColumns(std::vector<GridColumn> columns) {
   model_->SetColumns(std::move(columns));
-  // Each column is as wide as its caption needs; the values are not measured, so that
+  // Each column is as wide as its caption needs, a date column as wide as its longest date;
   // no row is read for it.
-  const QFontMetrics metrics(view_->horizontalHeader()->font());
+  const QFontMetrics headerMetrics(view_->horizontalHeader()->font());
+  const QFontMetrics cellMetrics(view_->font());
+  const QString longestDate =
+      QString::fromStdString(FormatCell(db::Value(rt::Date{2000, 9, 30}), kLongDate));
   for (std::size_t i = 0; i < model_->Columns().size(); ++i) {
-    const QString caption = QString::fromStdString(model_->Columns()[i].caption);
-    view_->horizontalHeader()->resizeSection(static_cast<int>(i),
-                                             std::max(metrics.horizontalAdvance(caption) + 16, 60));
+    const GridColumn& column = model_->Columns()[i];
+    int width =
+        std::max(headerMetrics.horizontalAdvance(QString::fromStdString(column.caption)), 60 - 16);
+    if (column.numberFormat == kLongDate) {
+      width = std::max(width, cellMetrics.horizontalAdvance(longestDate));
+    }
+    view_->horizontalHeader()->resizeSection(static_cast<int>(i), width + 16);
   }
 }
 

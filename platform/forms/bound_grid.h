@@ -110,6 +110,7 @@ class BoundGridModel : public QAbstractTableModel {
   mutable std::deque<Page> pages_;
   mutable long position_ = kUnknown;  // the recordset's row as the model last left it
   mutable bool moving_ = false;       // the model itself is moving the recordset
+  bool refreshed_ = false;            // the source was refreshed and has not moved since
 };
 
 // The grid control: its caption above the table of rows.

@@ -39,6 +39,11 @@ void InsertOperations(db::Database& database) {
 }  // namespace
 
 void ReportFormTest::SetUp() {
+  SetUpNoWait();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void ReportFormTest::SetUpNoWait() {
   BuildTestDatabase(dir_.File("db2_97.mdb"));
   oldDir_ = std::filesystem::current_path().string();
   std::filesystem::current_path(dir_.path());
@@ -52,7 +57,6 @@ void ReportFormTest::SetUp() {
   form_ = std::make_unique<farmdb::frmRep>();
   form_->ShowModeless();
   QApplication::setActiveWindow(form_.get());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
 }
 
 void ReportFormTest::TearDown() {

@@ -18,6 +18,7 @@ namespace reptest {
 class ReportFormTest : public ::testing::Test {
  protected:
   void SetUp() override;
+  void SetUpNoWait();
   void TearDown() override;
 
   void Exec(const std::string& sql);
