@@ -6,9 +6,9 @@
 
 #include "farmdb/operations/report_lines.h"
 #include "platform/forms/bound_grid.h"
-#include "platform/forms/combobox.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/datasource.h"
+#include "platform/forms/dropdown_list.h"
 #include "platform/forms/form.h"
 #include "platform/forms/printer.h"
 #include "platform/forms/textbox.h"
@@ -29,7 +29,7 @@ class frmRep : public forms::Form {
   forms::Label* Label2;
   forms::TextBox* Date2;
   forms::Label* Label5;
-  forms::ComboBox* OpList;
+  forms::DropDownList* OpList;
   forms::CommandButton* Search1;
   forms::CommandButton* Print1;
   forms::CommandButton* Quit;

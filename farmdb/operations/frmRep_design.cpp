@@ -42,13 +42,10 @@ void frmRep::Design() {
       forms::MakeLabel(this, "Label4", "التاريخ :    من", {10440, 840, 1575, 360}, kText, Date1);
   Date2 = forms::MakeTextBox(this, "Date2", {6480, 840, 1575, 360}, kText);
   Label2 = forms::MakeLabel(this, "Label2", "الى", {8160, 840, 495, 360}, kText, Date2);
-  OpList = forms::MakeList(this, "OpList", {2760, 840, 2295, 360}, kText,
-                           {"رى", "تسميد", "عناية", "وقاية", "تشخيص و علاج", "حصاد"});
+  OpList = forms::MakeDropDownList(this, "OpList", {2760, 840, 2295, 360}, kText,
+                                   {"رى", "تسميد", "عناية", "وقاية", "تشخيص و علاج", "حصاد"});
   Label5 = forms::MakeLabel(this, "Label5", "العملية", {5160, 840, 1095, 360}, kText, OpList);
   for (forms::TextBox* box : {Date1, Date2}) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  // A list to choose from only, nothing chosen at start.
-  OpList->setEditable(false);
-  OpList->setCurrentIndex(-1);
 
   Search1 = forms::MakeButton(this, "Search1", "بحث", {10440, 1380, 1455, 435}, kText);
   Print1 = forms::MakeButton(this, "Print1", "طباعة", {8760, 1380, 1455, 435}, kText);

@@ -10,6 +10,7 @@
 #include "farmdb/shell/farm_key.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "tests/support_gui/lists.h"
 
 namespace reptest {
 
@@ -80,9 +81,7 @@ long long ReportFormTest::Count(const std::string& sql) {
 void ReportFormTest::ChooseKind(const std::string& opText) {
   const int at = form_->OpList->findText(QString::fromStdString(opText), Qt::MatchExactly);
   ASSERT_GE(at, 0) << "no kind " << opText;
-  form_->OpList->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(form_->OpList, Qt::Key_Home);
-  for (int i = 0; i < at; ++i) QTest::keyClick(form_->OpList, Qt::Key_Down);
+  ASSERT_TRUE(guitest::PickWithMouse(form_->OpList, opText));
   Settle();
   ASSERT_EQ(form_->OpList->Text(), opText);
 }
