@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "platform/db/jet_sql.h"
+#include "platform/db/keyset_recordset.h"
 #include "platform/db/snapshot_recordset.h"
 #include "platform/db/statement.h"
 
@@ -68,6 +71,7 @@ Database::Database(sqlite3* h, std::string path) : handle_(h), path_(std::move(p
 Database::~Database() { Close(); }
 
 void Database::Close() {
+  for (auto* recordset : recordsets_) recordset->Release();
   if (handle_ != nullptr) {
     sqlite3_close_v2(handle_);
     handle_ = nullptr;
@@ -76,8 +80,23 @@ void Database::Close() {
 
 sqlite3* Database::handle() const { return handle_; }
 
+void Database::Attach(detail::KeysetRecordset* recordset) { recordsets_.push_back(recordset); }
+
+void Database::Detach(detail::KeysetRecordset* recordset) {
+  recordsets_.erase(std::remove(recordsets_.begin(), recordsets_.end(), recordset),
+                    recordsets_.end());
+}
+
+void Database::ParkRecordsets() {
+  for (auto* recordset : recordsets_) recordset->Park();
+}
+
 void Database::Execute(std::string_view sql, const std::vector<Value>& params) {
+  if (handle_ == nullptr) throw DbError("the database is closed");
   detail::Statement st(handle_, detail::RewriteJet(sql));
+  // A change is never made while a read of a recordset is under way: the engine would
+  // hold back committing it, and a rollback would break off the read.
+  ParkRecordsets();
   st.Bind(params);
   while (st.Step()) {
   }
@@ -86,6 +105,24 @@ void Database::Execute(std::string_view sql, const std::vector<Value>& params) {
 std::unique_ptr<Recordset> Database::OpenRecordset(std::string_view tableOrSql,
                                                    const std::vector<Value>& params) {
   if (handle_ == nullptr) throw DbError("the database is closed");
+  // A query on one table is a keyset over its rows; any other query (joins, aggregates,
+  // a view) is read whole when opened.
+  std::optional<std::string> table;
+  std::string rest;
+  if (detail::IsTableName(tableOrSql)) {
+    table = detail::SingleTableOf("select * from " + std::string(tableOrSql));
+  } else {
+    const std::string sql = detail::RewriteJet(tableOrSql);
+    table = detail::SingleTableOf(sql);
+    if (table) rest = std::string(detail::AfterSingleTable(sql));
+  }
+  if (table) {
+    try {
+      return std::make_unique<detail::KeysetRecordset>(shared_from_this(), *table, rest, params);
+    } catch (const DbError&) {
+      // Rows without keys, or a query the engine refuses: the snapshot reports it.
+    }
+  }
   return std::make_unique<detail::SnapshotRecordset>(shared_from_this(), tableOrSql, params);
 }
 

@@ -14,6 +14,9 @@ struct sqlite3;
 namespace db {
 
 class Recordset;
+namespace detail {
+class KeysetRecordset;
+}
 
 class Database : public std::enable_shared_from_this<Database> {
  public:
@@ -40,10 +43,17 @@ class Database : public std::enable_shared_from_this<Database> {
 
   sqlite3* handle() const;  // for the layer's own parts only
 
+  // For the layer's own parts only: recordsets whose reads stay under way between calls.
+  // Before every change the database parks them (see KeysetRecordset::Park).
+  void Attach(detail::KeysetRecordset* recordset);
+  void Detach(detail::KeysetRecordset* recordset);
+  void ParkRecordsets();
+
  private:
   Database(sqlite3* h, std::string path);
   sqlite3* handle_ = nullptr;
   std::string path_;
+  std::vector<detail::KeysetRecordset*> recordsets_;
 };
 
 }  // namespace db

@@ -170,6 +170,19 @@ std::optional<std::string> SingleTableOf(std::string_view sql) {
   return std::nullopt;
 }
 
+std::string_view AfterSingleTable(std::string_view sql) {
+  Scanner sc(sql);
+  sc.SkipBlanks();
+  sc.Keyword("select");
+  sc.SkipBlanks();
+  sc.Char('*');
+  sc.SkipBlanks();
+  sc.Keyword("from");
+  sc.SkipBlanks();
+  sc.Identifier();
+  return sc.Rest();
+}
+
 std::string_view AfterSelectStar(std::string_view sql) {
   Scanner sc(sql);
   sc.SkipBlanks();

@@ -20,6 +20,10 @@ bool IsTableName(std::string_view text);
 // Anything else (columns, joins, aggregates, subqueries in FROM) gives nothing.
 std::optional<std::string> SingleTableOf(std::string_view sql);
 
+// The text after the table name of a statement that SingleTableOf accepted: its where and
+// order by clauses, if any.
+std::string_view AfterSingleTable(std::string_view sql);
+
 // The text after "select *" of a statement that SingleTableOf accepted.
 std::string_view AfterSelectStar(std::string_view sql);
 

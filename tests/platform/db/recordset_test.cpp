@@ -1,5 +1,6 @@
 // Moving, finding, reading and changing rows through a recordset.
 #include <string>
+#include <vector>
 
 #include "tests/platform/db/db_fixture.h"
 
@@ -81,10 +82,7 @@ TEST_F(RecordsetTest, FindsMoveToMatchesAndNoMatchKeepsTheRow) {
   EXPECT_EQ(moves, 4);  // one per match, none for the misses
 
   // Criteria read with the engine's rules: quoted texts with doubled quotes, ids, dates.
-  auto before = Ops();
   db_->Execute("update irrigation_op_table set remark1 = 'it''s' where ioid = 4");
-  EXPECT_FALSE(before->FindFirst("remark1 = 'it''s'"));  // its rows are from before
-  rs = Ops();
   ASSERT_TRUE(rs->FindFirst("remark1 = 'it''s'"));
   EXPECT_EQ(rs->Field("ioid").AsNumber(), 4);
   ASSERT_TRUE(rs->FindFirst("DateValue(date1) = DateValue('2003/05/20')"));
@@ -97,6 +95,134 @@ TEST_F(RecordsetTest, FindTreatsTextColumnsAsText) {
   auto rs = db_->OpenRecordset("farm_table");
   ASSERT_TRUE(rs->FindFirst("number_of_dripper = 12"));
   EXPECT_EQ(rs->Field("fname"), Value("الثانية"));
+}
+
+TEST_F(RecordsetTest, FindComparesAsTheSameConditionInAQuery) {
+  // A criterion meets each column by the column's own type, exactly as a query's condition.
+  db_->Execute("update farm_table set number_of_dripper = '12' where fid = 2 and gid = 3");
+  const char* criteria[] = {
+      "fid = '2'",
+      "fid = 2",
+      "fid = '2.0'",
+      "fid = 2.0",
+      "fid = ' 2'",
+      "fid = '02'",
+      "fid = 'x'",
+      "fname = 'اخرى'",
+      "number_of_dripper = 12",
+      "number_of_dripper = '12'",
+      "area = '540'",
+      "area > '100'",
+      "gid = '4' and fid = '2'",
+      "fid in ('1', '2')",
+      "area between '1' and '2.5'",
+  };
+  for (const char* criterion : criteria) {
+    SCOPED_TRACE(criterion);
+    const bool inQuery =
+        Scalar(std::string("select count(*) from farm_table where ") + criterion).AsNumber() > 0;
+    auto rs = db_->OpenRecordset("farm_table");
+    EXPECT_EQ(rs->FindFirst(criterion), inQuery);
+    if (inQuery) {
+      const Value fid = rs->Field("fid");
+      const Value gid = rs->Field("gid");
+      EXPECT_GT(Scalar("select count(*) from farm_table where fid = " + fid.AsText() +
+                       " and gid = " + gid.AsText() + " and (" + criterion + ")")
+                    .AsNumber(),
+                0);
+    }
+  }
+}
+
+TEST_F(RecordsetTest, SeesEditsByOtherStatementsButNotRowsAddedSince) {
+  auto rs = Ops();  // ioid 1, 2
+  db_->Execute("update irrigation_op_table set advisor = 'بعد الفتح' where ioid = 2 and fid = 2");
+  db_->Execute(
+      "insert into irrigation_op_table (gid, did, fid, ioid, advisor) values (3, 7, 2, 9, 'z')");
+  rs->MoveNext();
+  EXPECT_EQ(rs->Field("advisor"), Value("بعد الفتح"));
+  // An edit of a row already passed is seen when the row is visited again.
+  db_->Execute("update irrigation_op_table set advisor = 'ثانيا' where ioid = 1 and fid = 2");
+  rs->MoveFirst();
+  EXPECT_EQ(rs->Field("advisor"), Value("ثانيا"));
+  EXPECT_EQ(rs->RecordCount(), 2);
+  EXPECT_FALSE(rs->FindFirst("ioid = 9"));
+  rs->MoveLast();
+  EXPECT_EQ(rs->Field("ioid"), Value(std::int64_t{2}));
+  rs->MoveNext();
+  EXPECT_TRUE(rs->Eof());
+
+  // A row deleted since is reported when visited; the others stay readable.
+  db_->Execute("delete from irrigation_op_table where ioid = 1 and fid = 2");
+  rs->MoveFirst();
+  EXPECT_THROW(rs->Field("ioid"), DbError);
+  rs->MoveNext();
+  EXPECT_EQ(rs->Field("ioid"), Value(std::int64_t{2}));
+}
+
+TEST_F(RecordsetTest, WalkGoesOnAcrossChangesAndRollbacks) {
+  db_->Execute(
+      "insert into irrigation_op_table (gid, did, fid, ioid) values (3, 7, 2, 3), (3, 7, 2, 4)");
+  auto rs = Ops();  // ioid 1..4
+  ASSERT_EQ(rs->Field("ioid"), Value(std::int64_t{1}));
+  // Changes made while the walk stands on its first row are stored at once, and a
+  // rolled-back transaction neither breaks the walk nor adds to it.
+  db_->Execute("insert into irrigation_op_table (gid, did, fid, ioid) values (3, 7, 2, 5)");
+  auto other = db::Database::Open(path_);
+  EXPECT_EQ(other->OpenRecordset("select count(*) as n from irrigation_op_table where ioid = 5")
+                ->Field("n"),
+            Value(std::int64_t{1}));
+  db_->Execute("begin");
+  db_->Execute("insert into irrigation_op_table (gid, did, fid, ioid) values (3, 7, 2, 6)");
+  db_->Execute("rollback");
+  std::vector<double> seen;
+  for (; !rs->Eof(); rs->MoveNext()) seen.push_back(rs->Field("ioid").AsNumber());
+  EXPECT_EQ(seen, (std::vector<double>{1, 2, 3, 4}));
+}
+
+TEST_F(RecordsetTest, RowsComeInTheQuerysOrderHoweverTheyAreReached) {
+  // Walking from the start, and walking after the count or a find has read every key,
+  // give the same rows in the same order.
+  db_->Execute(
+      "insert into farm_table (gid, did, sid, fid, fname, area, type) values "
+      "(3, 7, 1, 5, 'ب', 1, 'صوب'), (3, 7, 1, 4, 'أ', 9, 'صوب'), (3, 8, 1, 3, 'ج', 4, 'صوب')");
+  const char* queries[] = {
+      "farm_table",
+      "select * from farm_table where gid = 3 and did = 7",
+      "select * from farm_table where gid = 3 order by fname",
+      "select * from farm_table order by area desc",
+      "select * from farm_table where fid > 1 order by gid, did, fid",
+  };
+  for (const char* sql : queries) {
+    SCOPED_TRACE(sql);
+    std::vector<std::string> walked;
+    auto rs = db_->OpenRecordset(sql);
+    for (; !rs->Eof(); rs->MoveNext()) walked.push_back(rs->Field("fname").AsText());
+    std::vector<std::string> counted;
+    auto again = db_->OpenRecordset(sql);
+    EXPECT_EQ(again->RecordCount(), static_cast<long>(walked.size()));
+    for (again->MoveFirst(); !again->Eof(); again->MoveNext()) {
+      counted.push_back(again->Field("fname").AsText());
+    }
+    EXPECT_EQ(counted, walked);
+    std::vector<std::string> backwards;
+    for (again->MoveLast(); !again->Bof(); again->MovePrevious()) {
+      backwards.insert(backwards.begin(), again->Field("fname").AsText());
+    }
+    EXPECT_EQ(backwards, walked);
+  }
+}
+
+TEST_F(RecordsetTest, FindsInQueriesWithoutKeys) {
+  const char* sql =
+      "select f.fid, f.fname, s.texture from farm_table f join soil_table s "
+      "on s.gid = f.gid and s.did = f.did and s.fid = f.fid";
+  auto rs = db_->OpenRecordset(sql);
+  ASSERT_TRUE(rs->FindFirst("texture = 'طينية'"));
+  EXPECT_EQ(rs->Field("fname"), Value("الثانية"));
+  EXPECT_FALSE(rs->FindNext("texture = 'طينية'"));
+  auto top = db_->OpenRecordset("select max(fid) as max1 from farm_table where gid = 3");
+  EXPECT_TRUE(top->FindFirst("max1 = 2"));
 }
 
 TEST_F(RecordsetTest, BadCriterionRaisesAndKeepsTheRow) {

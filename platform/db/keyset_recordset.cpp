@@ -1,0 +1,432 @@
+#include "platform/db/keyset_recordset.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+#include "platform/db/ascii_case.h"
+#include "platform/db/database.h"
+#include "platform/db/jet_sql.h"
+
+namespace db::detail {
+
+namespace {
+
+// A query plan with the covering of indexes left out: a covering index is read in the
+// order of the index itself.
+std::string WithoutCovering(std::string detail) {
+  constexpr std::string_view kCovering = "COVERING ";
+  for (auto at = detail.find(kCovering); at != std::string::npos; at = detail.find(kCovering)) {
+    detail.erase(at, kCovering.size());
+  }
+  return detail;
+}
+
+}  // namespace
+
+KeysetRecordset::KeysetRecordset(std::shared_ptr<Database> db, std::string table, std::string rest,
+                                 const std::vector<Value>& params)
+    : db_(std::move(db)), table_(QuoteIdentifier(table)), rest_(std::move(rest)), params_(params) {
+  select_ = "SELECT _rowid_, * FROM " + table_ + rest_;
+  cursor_ = std::make_unique<Statement>(db_->handle(), select_);
+  cursor_->Bind(params_);
+  const int count = cursor_->ColumnCount();
+  for (int i = 1; i < count; ++i) {
+    names_.push_back(cursor_->ColumnName(i));
+    kinds_.push_back(KindOfDeclaredType(cursor_->DeclaredType(i)));
+  }
+  width_ = names_.size();
+  Advance();
+  db_->Attach(this);
+}
+
+KeysetRecordset::~KeysetRecordset() { db_->Detach(this); }
+
+bool KeysetRecordset::Advance() {
+  if (complete_) return false;
+  if (cursor_->Step()) {
+    keys_.push_back(sqlite3_column_int64(cursor_->get(), 0));
+    return true;
+  }
+  complete_ = true;
+  cursor_.reset();
+  return false;
+}
+
+std::vector<std::string> KeysetRecordset::PlanOf(const std::string& sql) const {
+  Statement plan(db_->handle(), "EXPLAIN QUERY PLAN " + sql);
+  plan.Bind(params_);
+  std::vector<std::string> details;
+  while (plan.Step()) details.push_back(WithoutCovering(plan.Column(3).AsText()));
+  return details;
+}
+
+std::optional<std::string> KeysetRecordset::KeysOnlyQuery() const {
+  const std::vector<std::string> full = PlanOf(select_);
+  const std::string keys = "SELECT _rowid_ FROM " + table_ + rest_;
+  if (PlanOf(keys) == full) return keys;
+  // A plain scan of the table: keys alone would be read from an index of the table.
+  const std::string scan = "SELECT _rowid_ FROM " + table_ + " NOT INDEXED" + rest_;
+  if (PlanOf(scan) == full) return scan;
+  return std::nullopt;
+}
+
+void KeysetRecordset::CompleteKeys() const {
+  if (complete_) return;
+  // The keys of the rows not reached yet. Reading the keys alone is quicker than stepping
+  // the query over every column, and gives the same rows in the same order when the engine
+  // reads both the same way; the keys already read are checked to be sure.
+  if (const auto keysOnly = KeysOnlyQuery()) {
+    Statement st(db_->handle(), *keysOnly);
+    st.Bind(params_);
+    const std::size_t known = keys_.size();
+    std::size_t i = 0;
+    bool same = true;
+    KeyList more;
+    while (same && st.Step()) {
+      const std::int64_t key = sqlite3_column_int64(st.get(), 0);
+      if (i < known) {
+        same = keys_[i] == key;
+      } else {
+        more.push_back(key);
+      }
+      ++i;
+    }
+    if (same && i >= known) {
+      for (std::size_t k = 0; k < more.size(); ++k) keys_.push_back(more[k]);
+      complete_ = true;
+      cursor_.reset();
+      return;
+    }
+  }
+  while (cursor_->Step()) keys_.push_back(sqlite3_column_int64(cursor_->get(), 0));
+  complete_ = true;
+  cursor_.reset();
+}
+
+void KeysetRecordset::Park() {
+  CompleteKeys();
+  if (fetch_) sqlite3_reset(fetch_->get());
+  fetchedPos_ = -1;
+}
+
+void KeysetRecordset::Release() {
+  cursor_.reset();
+  fetch_.reset();
+  complete_ = true;
+  fetchedPos_ = -1;
+}
+
+void KeysetRecordset::CheckOpen() const {
+  if (closed_) throw DbError("the recordset is closed");
+  if (!db_->IsOpen()) throw DbError("the database of the recordset is closed");
+}
+
+bool KeysetRecordset::Eof() const { return pos_ >= static_cast<std::ptrdiff_t>(Rows()); }
+
+bool KeysetRecordset::Bof() const { return pos_ < 0 || Rows() == 0; }
+
+long KeysetRecordset::RecordCount() const {
+  CheckOpen();
+  CompleteKeys();
+  return static_cast<long>(Rows());
+}
+
+void KeysetRecordset::MoveTo(std::ptrdiff_t pos) {
+  Abandon();
+  pos_ = pos;
+  NotifyMove();
+}
+
+void KeysetRecordset::MoveFirst() {
+  CheckOpen();
+  MoveTo(0);
+}
+
+void KeysetRecordset::MoveLast() {
+  CheckOpen();
+  CompleteKeys();
+  MoveTo(Rows() == 0 ? 0 : static_cast<std::ptrdiff_t>(Rows()) - 1);
+}
+
+void KeysetRecordset::MoveNext() {
+  CheckOpen();
+  const auto last = static_cast<std::ptrdiff_t>(Rows()) - 1;
+  if (pos_ == last && !complete_) {
+    Advance();  // the next row, or the end
+    MoveTo(last + 1);
+    return;
+  }
+  MoveTo(pos_ <= last ? pos_ + 1 : last + 1);
+}
+
+void KeysetRecordset::MovePrevious() {
+  CheckOpen();
+  MoveTo(pos_ >= 0 ? pos_ - 1 : -1);
+}
+
+std::size_t KeysetRecordset::IndexOf(std::string_view name) const {
+  for (const auto& e : lookup_) {
+    if (!e.name.empty() && e.name == name) return e.index;
+  }
+  for (std::size_t i = 0; i < names_.size(); ++i) {
+    if (SameNoCase(names_[i], name)) {
+      lookup_[lookupNext_] = LookupEntry{std::string(name), i};
+      lookupNext_ = (lookupNext_ + 1) % lookup_.size();
+      return i;
+    }
+  }
+  throw DbError("no field \"" + std::string(name) + "\" in the recordset");
+}
+
+const Statement& KeysetRecordset::CurrentRow(int& first) const {
+  if (Bof() || Eof()) throw DbError("no current record");
+  if (!complete_ && pos_ == static_cast<std::ptrdiff_t>(Rows()) - 1) {
+    first = 1;
+    return *cursor_;
+  }
+  if (fetchedPos_ != pos_) {
+    if (!fetch_) {
+      fetch_ = std::make_unique<Statement>(db_->handle(),
+                                           "SELECT * FROM " + table_ + " WHERE _rowid_ = ?");
+    }
+    sqlite3_reset(fetch_->get());
+    fetch_->Bind(1, Value(keys_[static_cast<std::size_t>(pos_)]));
+    fetchedFound_ = fetch_->Step();
+    fetchedPos_ = pos_;
+  }
+  if (!fetchedFound_) throw DbError("the record has been deleted");
+  first = 0;
+  return *fetch_;
+}
+
+std::vector<Value> KeysetRecordset::CurrentValues() const {
+  int first = 0;
+  const Statement& row = CurrentRow(first);
+  std::vector<Value> values;
+  values.reserve(width_);
+  for (std::size_t c = 0; c < width_; ++c)
+    values.push_back(row.Column(first + static_cast<int>(c)));
+  return values;
+}
+
+Value KeysetRecordset::Field(std::string_view name) const {
+  CheckOpen();
+  const std::size_t i = IndexOf(name);
+  if (mode_ != Mode::None) return buffer_[i];
+  int first = 0;
+  const Statement& row = CurrentRow(first);
+  return row.Column(first + static_cast<int>(i));
+}
+
+// Finds -------------------------------------------------------------------------------------
+
+bool KeysetRecordset::Find(std::string_view criterion, std::ptrdiff_t from, bool forward) {
+  CheckOpen();
+  Abandon();
+  CompleteKeys();
+  // The criterion is read by the engine over the table's own rows, so its columns compare
+  // by their own types exactly as in a query; the keys tell which rows are the recordset's
+  // and in what order.
+  const std::string where = "(" + std::string(criterion) + "\n)";
+  const auto rows = static_cast<std::ptrdiff_t>(Rows());
+  std::optional<std::ptrdiff_t> found;
+  if (keys_.ascending()) {
+    const std::string sql =
+        "SELECT _rowid_ FROM " + table_ + " WHERE " +
+        (forward ? "_rowid_ >= ? AND +_rowid_ <= ?" : "_rowid_ <= ? AND +_rowid_ >= ?") + " AND " +
+        where + " ORDER BY _rowid_" + (forward ? "" : " DESC");
+    Statement st(db_->handle(), sql);
+    if (from >= 0 && from < rows) {
+      const std::int64_t bound = forward ? keys_[static_cast<std::size_t>(rows - 1)] : keys_[0];
+      st.Bind({Value(keys_[static_cast<std::size_t>(from)]), Value(bound)});
+      while (!found && st.Step()) {
+        if (const auto at = keys_.PositionOf(sqlite3_column_int64(st.get(), 0))) {
+          found = static_cast<std::ptrdiff_t>(*at);
+        }
+      }
+    }
+  } else {
+    Statement st(db_->handle(), "SELECT _rowid_ FROM " + table_ + " WHERE " + where);
+    if (from >= 0 && from < rows) {
+      std::vector<std::int64_t> matches;
+      while (st.Step()) matches.push_back(sqlite3_column_int64(st.get(), 0));
+      std::sort(matches.begin(), matches.end());
+      for (std::ptrdiff_t r = from; !found && r >= 0 && r < rows; r += forward ? 1 : -1) {
+        if (std::binary_search(matches.begin(), matches.end(),
+                               keys_[static_cast<std::size_t>(r)])) {
+          found = r;
+        }
+      }
+    }
+  }
+  if (!found) {
+    noMatch_ = true;
+    return false;
+  }
+  noMatch_ = false;
+  pos_ = *found;
+  NotifyMove();
+  return true;
+}
+
+bool KeysetRecordset::FindFirst(std::string_view criterion) { return Find(criterion, 0, true); }
+
+bool KeysetRecordset::FindLast(std::string_view criterion) {
+  CheckOpen();
+  CompleteKeys();
+  return Find(criterion, static_cast<std::ptrdiff_t>(Rows()) - 1, false);
+}
+
+bool KeysetRecordset::FindNext(std::string_view criterion) {
+  return Find(criterion, pos_ < 0 ? 0 : pos_ + 1, true);
+}
+
+bool KeysetRecordset::FindPrevious(std::string_view criterion) {
+  CheckOpen();
+  CompleteKeys();
+  const auto rows = static_cast<std::ptrdiff_t>(Rows());
+  return Find(criterion, pos_ >= rows ? rows - 1 : pos_ - 1, false);
+}
+
+// Row changes -------------------------------------------------------------------------------
+
+void KeysetRecordset::AddNew() {
+  CheckOpen();
+  Abandon();
+  buffer_.assign(width_, Value());
+  assigned_.assign(width_, false);
+  refused_.reset();
+  mode_ = Mode::Adding;
+}
+
+void KeysetRecordset::Edit() {
+  CheckOpen();
+  Abandon();
+  if (Bof() || Eof()) throw DbError("no current record to edit");
+  buffer_ = CurrentValues();
+  assigned_.assign(width_, false);
+  refused_.reset();
+  mode_ = Mode::Editing;
+}
+
+void KeysetRecordset::SetField(std::string_view name, const Value& value) {
+  CheckOpen();
+  const std::size_t i = IndexOf(name);
+  if (mode_ == Mode::None) throw DbError("a field is assigned without AddNew or Edit");
+  try {
+    buffer_[i] = ConvertForColumn(kinds_[i], value, names_[i]);
+    assigned_[i] = true;
+  } catch (const DbError& e) {
+    // The row would be stored without this value: Update refuses it too.
+    if (!refused_) refused_ = e.what();
+    throw;
+  }
+}
+
+std::int64_t KeysetRecordset::StoreRow(const std::string& sql, const std::vector<Value>& params) {
+  Statement st(db_->handle(), sql);
+  st.Bind(params);
+  if (!st.Step()) throw DbError("the row was not stored: it is no longer in the table");
+  const std::int64_t rowid = sqlite3_column_int64(st.get(), 0);
+  // The statement is finished (and so committed) only when stepped to its end.
+  while (st.Step()) {
+  }
+  return rowid;
+}
+
+void KeysetRecordset::Update() {
+  CheckOpen();
+  if (mode_ == Mode::None) throw DbError("Update without AddNew or Edit");
+  const Mode mode = mode_;
+  // Whatever happens below, the add or edit is over: a refused row is abandoned whole.
+  mode_ = Mode::None;
+  if (refused_) {
+    const std::string why = *refused_;
+    refused_.reset();
+    NotifyMove();
+    throw DbError("the row was not stored: " + why);
+  }
+
+  std::vector<Value> params;
+  std::string sql;
+  if (mode == Mode::Adding) {
+    std::string cols;
+    std::string marks;
+    for (std::size_t c = 0; c < width_; ++c) {
+      if (!assigned_[c]) continue;
+      if (!params.empty()) {
+        cols += ", ";
+        marks += ", ";
+      }
+      cols += QuoteIdentifier(names_[c]);
+      marks += "?";
+      params.push_back(buffer_[c]);
+    }
+    sql = params.empty() ? "INSERT INTO " + table_ + " DEFAULT VALUES"
+                         : "INSERT INTO " + table_ + " (" + cols + ") VALUES (" + marks + ")";
+  } else {
+    std::string sets;
+    for (std::size_t c = 0; c < width_; ++c) {
+      if (!assigned_[c]) continue;
+      if (!params.empty()) sets += ", ";
+      sets += QuoteIdentifier(names_[c]) + " = ?";
+      params.push_back(buffer_[c]);
+    }
+    if (params.empty()) {
+      NotifyMove();
+      return;  // nothing assigned: the row stays as it is
+    }
+    sql = "UPDATE " + table_ + " SET " + sets + " WHERE _rowid_ = ?";
+    params.emplace_back(keys_[static_cast<std::size_t>(pos_)]);
+  }
+  sql += " RETURNING _rowid_";
+
+  std::int64_t rowid = 0;
+  try {
+    // No read of a recordset is under way while the row is stored.
+    db_->ParkRecordsets();
+    rowid = StoreRow(sql, params);
+  } catch (const DbError&) {
+    NotifyMove();
+    throw;
+  }
+
+  if (mode == Mode::Adding) {
+    // The new row joins the recordset at its end; the current row stays where it was.
+    const bool wasAtEnd = Eof();
+    keys_.push_back(rowid);
+    if (wasAtEnd) pos_ = static_cast<std::ptrdiff_t>(Rows());
+  } else {
+    keys_.Replace(static_cast<std::size_t>(pos_), rowid);
+  }
+  fetchedPos_ = -1;
+  NotifyMove();
+}
+
+void KeysetRecordset::Abandon() {
+  if (mode_ == Mode::None) return;
+  mode_ = Mode::None;
+  refused_.reset();
+  buffer_.clear();
+  assigned_.clear();
+}
+
+void KeysetRecordset::CancelUpdate() {
+  CheckOpen();
+  if (mode_ == Mode::None) return;
+  Abandon();
+  NotifyMove();
+}
+
+void KeysetRecordset::Close() {
+  if (closed_) return;
+  Abandon();
+  closed_ = true;
+  Release();
+  keys_.clear();
+  pos_ = 0;
+  db_->Detach(this);
+}
+
+}  // namespace db::detail

@@ -1,0 +1,122 @@
+#pragma once
+// The recordset of a query on one table: it holds the keys (rowids) of its rows and reads a
+// row's values from the engine when the row is visited. Rows are read as they are reached, by
+// the query's own statement; a row visited again is read afresh by its key, so edits made
+// through other statements are seen, while rows added since the recordset was opened are not.
+// For the layer's own parts only; forms use db::Recordset.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/column_kind.h"
+#include "platform/db/key_list.h"
+#include "platform/db/recordset.h"
+#include "platform/db/statement.h"
+#include "platform/db/value.h"
+
+namespace db::detail {
+
+class KeysetRecordset final : public Recordset {
+ public:
+  // The rows of "SELECT * FROM table" followed by `rest` (its where and order by clauses).
+  // Raises DbError when the engine refuses the query or gives its rows no keys (a view).
+  KeysetRecordset(std::shared_ptr<Database> db, std::string table, std::string rest,
+                  const std::vector<Value>& params);
+  ~KeysetRecordset() override;
+
+  bool Eof() const override;
+  bool Bof() const override;
+  long RecordCount() const override;
+
+  void MoveFirst() override;
+  void MoveLast() override;
+  void MoveNext() override;
+  void MovePrevious() override;
+
+  bool FindFirst(std::string_view criterion) override;
+  bool FindLast(std::string_view criterion) override;
+  bool FindNext(std::string_view criterion) override;
+  bool FindPrevious(std::string_view criterion) override;
+  bool NoMatch() const override { return noMatch_; }
+
+  Value Field(std::string_view name) const override;
+  std::vector<std::string> FieldNames() const override { return names_; }
+
+  void AddNew() override;
+  void Edit() override;
+  void SetField(std::string_view name, const Value& value) override;
+  void Update() override;
+  void CancelUpdate() override;
+  bool Editing() const override { return mode_ != Mode::None; }
+
+  void Close() override;
+
+  // Reads the keys of the rows not reached yet and ends every statement of the recordset
+  // in progress. The database calls it before each change it makes, so that a change is
+  // never made (or committed) while a read of the recordset is under way.
+  void Park();
+  // Ends the statements without reading further keys: the database is closing.
+  void Release();
+
+ private:
+  enum class Mode { None, Adding, Editing };
+
+  void CheckOpen() const;
+  std::size_t IndexOf(std::string_view name) const;
+  void MoveTo(std::ptrdiff_t pos);
+  void Abandon();
+  // Steps the query to its next row; false at its end.
+  bool Advance();
+  void CompleteKeys() const;
+  // A query of the keys alone that gives them in the order of the full query, if the
+  // engine reads both the same way.
+  std::optional<std::string> KeysOnlyQuery() const;
+  std::vector<std::string> PlanOf(const std::string& sql) const;
+  // The statement holding the current row's values, and the index of its first column.
+  const Statement& CurrentRow(int& first) const;
+  std::vector<Value> CurrentValues() const;
+  bool Find(std::string_view criterion, std::ptrdiff_t from, bool forward);
+  // Runs an INSERT or UPDATE ... RETURNING _rowid_ to its end; the stored row's key.
+  std::int64_t StoreRow(const std::string& sql, const std::vector<Value>& params);
+  std::size_t Rows() const { return keys_.size(); }
+
+  std::shared_ptr<Database> db_;
+  std::string table_;   // quoted for SQL
+  std::string select_;  // SELECT _rowid_, * FROM table rest
+  std::string rest_;
+  std::vector<Value> params_;
+  std::vector<std::string> names_;
+  std::vector<ColumnKind> kinds_;
+  std::size_t width_ = 0;
+
+  // The query's statement while its rows are being reached; it stands on the last key.
+  mutable std::unique_ptr<Statement> cursor_;
+  mutable KeyList keys_;
+  mutable bool complete_ = false;
+  // A row read again by its key.
+  mutable std::unique_ptr<Statement> fetch_;
+  mutable std::ptrdiff_t fetchedPos_ = -1;
+  mutable bool fetchedFound_ = false;
+
+  std::ptrdiff_t pos_ = 0;  // -1 before the first row, Rows() after the last
+  bool noMatch_ = false;
+  bool closed_ = false;
+
+  Mode mode_ = Mode::None;
+  std::vector<Value> buffer_;
+  std::vector<bool> assigned_;
+  std::optional<std::string> refused_;
+
+  struct LookupEntry {
+    std::string name;
+    std::size_t index = 0;
+  };
+  mutable std::array<LookupEntry, 8> lookup_{};
+  mutable std::size_t lookupNext_ = 0;
+};
+
+}  // namespace db::detail
