@@ -1,10 +1,23 @@
 #include "platform/forms/form.h"
 
 #include <QCloseEvent>
+#include <vector>
 
 #include "platform/forms/twips.h"
 
 namespace forms {
+namespace {
+
+std::vector<Form*>& LoadOrder() {
+  static std::vector<Form*> forms;
+  return forms;
+}
+
+}  // namespace
+
+Form::~Form() { std::erase(LoadOrder(), this); }
+
+std::vector<Form*> Form::LoadedForms() { return LoadOrder(); }
 
 Form::Form(QWidget* parent) : QDialog(parent) {
   setLayoutDirection(Qt::RightToLeft);
@@ -37,6 +50,7 @@ void Form::EnsureLoaded() {
   if (!loaded_) {
     loaded_ = true;
     unloading_ = false;
+    LoadOrder().push_back(this);
     Form_Load();
   }
 }
@@ -59,6 +73,7 @@ void Form::Unload() {
   unloading_ = true;
   Form_Unload();
   loaded_ = false;
+  std::erase(LoadOrder(), this);
   if (isVisible()) {
     QDialog::done(0);
   }
@@ -72,6 +87,7 @@ void Form::closeEvent(QCloseEvent* event) {
     unloading_ = true;
     Form_Unload();
     loaded_ = false;
+    std::erase(LoadOrder(), this);
     unloading_ = false;
   }
   QDialog::done(0);

@@ -4,6 +4,7 @@
 // closes (by program or by its window's close button).
 #include <QDialog>
 #include <functional>
+#include <vector>
 
 namespace forms {
 
@@ -13,6 +14,10 @@ class Form : public QDialog {
   Q_OBJECT
  public:
   explicit Form(QWidget* parent = nullptr);
+  ~Form() override;
+
+  // The program's loaded forms, in the order they were loaded (the toolkit's Forms collection).
+  static std::vector<Form*> LoadedForms();
 
   // Window frame: fixed or sizable, with or without minimise and maximise buttons.
   void SetBorder(Border border, bool minButton, bool maxButton);
