@@ -36,6 +36,7 @@ frmMain::frmMain(QWidget* parent) : forms::Form(parent) {
   menuBar->setObjectName("menuBar");
   mnuView = menuBar->addMenu("&View");
   mnuView->setObjectName("mnuView");
+  mnuView->setLayoutDirection(Qt::LeftToRight);
   mnuViewToolbar = mnuView->addAction("&Toolbar");
   mnuViewToolbar->setObjectName("mnuViewToolbar");
   mnuViewToolbar->setCheckable(true);

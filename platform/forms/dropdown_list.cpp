@@ -12,6 +12,11 @@ DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
 
 std::string DropDownList::Text() const { return currentText().toStdString(); }
 
+void DropDownList::SetText(const std::string& text) {
+  const QSignalBlocker block(this);
+  setCurrentIndex(findText(QString::fromStdString(text), Qt::MatchExactly));
+}
+
 DropDownList* MakeDropDownList(QWidget* parent, const std::string& name, const Rect& place,
                                const Style& style, const std::vector<std::string>& entries) {
   auto* list = new DropDownList(parent);

@@ -15,6 +15,8 @@ class DropDownList : public QComboBox {
   explicit DropDownList(QWidget* parent = nullptr);
   // The chosen entry; the empty text while none is chosen.
   std::string Text() const;
+  // Chooses the entry with that text (none for any other text); this is no pick.
+  void SetText(const std::string& text);
 
  signals:
   // The user picked an entry.
