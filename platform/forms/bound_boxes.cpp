@@ -15,6 +15,9 @@ void BoundBoxes::Build(QWidget* parent, const Style& boxStyle, const Style& labe
     if (decl.kind == BoxKind::List) {
       built.list = MakeList(parent, decl.control, decl.box, boxStyle, decl.entries);
       box = built.list;
+    } else if (decl.kind == BoxKind::Memo) {
+      built.memo = MakeMemoBox(parent, decl.control, decl.box, boxStyle);
+      box = built.memo;
     } else {
       built.text = MakeTextBox(parent, decl.control, decl.box, boxStyle);
       box = built.text;
@@ -32,6 +35,8 @@ void BoundBoxes::BindTo(DataSource& source) const {
     if (column.empty()) continue;
     if (built_[i].list != nullptr) {
       source.Bind(built_[i].list, column);
+    } else if (built_[i].memo != nullptr) {
+      source.Bind(built_[i].memo, column);
     } else {
       source.Bind(built_[i].text, column);
     }
@@ -42,6 +47,7 @@ void BoundBoxes::Clear() const {
   for (const Built& built : built_) {
     if (built.list != nullptr) built.list->SetText("");
     if (built.text != nullptr) built.text->SetText("");
+    if (built.memo != nullptr) built.memo->SetText("");
   }
 }
 
@@ -50,8 +56,7 @@ void BoundBoxes::Write(db::Recordset& row,
   for (std::size_t i = 0; i < built_.size(); ++i) {
     const BoxDecl& decl = decls_[i];
     if (decl.column.empty() || (include && !include(decl))) continue;
-    const std::string text =
-        built_[i].list != nullptr ? built_[i].list->Text() : built_[i].text->Text();
+    const std::string text = TextOf(built_[i]);
     if (decl.store == Store::Number) {
       row.SetField(decl.column, rt::Val(text));
     } else {
@@ -71,6 +76,7 @@ QWidget* BoundBoxes::Widget(std::string_view control) const {
   const Built* built = Find(control);
   if (built == nullptr) return nullptr;
   if (built->list != nullptr) return built->list;
+  if (built->memo != nullptr) return built->memo;
   return built->text;
 }
 
@@ -84,6 +90,11 @@ ComboBox* BoundBoxes::ListOf(std::string_view control) const {
   return built != nullptr ? built->list : nullptr;
 }
 
+MemoBox* BoundBoxes::MemoOf(std::string_view control) const {
+  const Built* built = Find(control);
+  return built != nullptr ? built->memo : nullptr;
+}
+
 Label* BoundBoxes::LabelOf(std::string_view control) const {
   const Built* built = Find(control);
   return built != nullptr ? built->label : nullptr;
@@ -92,7 +103,13 @@ Label* BoundBoxes::LabelOf(std::string_view control) const {
 std::string BoundBoxes::Text(std::string_view control) const {
   const Built* built = Find(control);
   if (built == nullptr) return {};
-  return built->list != nullptr ? built->list->Text() : built->text->Text();
+  return TextOf(*built);
+}
+
+std::string BoundBoxes::TextOf(const Built& built) {
+  if (built.list != nullptr) return built.list->Text();
+  if (built.memo != nullptr) return built.memo->Text();
+  return built.text->Text();
 }
 
 void BoundBoxes::SetText(std::string_view control, const std::string& text) const {
@@ -100,6 +117,7 @@ void BoundBoxes::SetText(std::string_view control, const std::string& text) cons
   if (built == nullptr) return;
   if (built->list != nullptr) built->list->SetText(text);
   if (built->text != nullptr) built->text->SetText(text);
+  if (built->memo != nullptr) built->memo->SetText(text);
 }
 
 }  // namespace forms

@@ -18,7 +18,7 @@ namespace forms {
 
 class DataSource;
 
-enum class BoxKind { Text, List };
+enum class BoxKind { Text, List, Memo /* several lines */ };
 
 // How a box's text is handed to its column: as typed (the column's kind converts it), or as
 // its number (the leading number of the text, 0 when it has none).
@@ -58,6 +58,7 @@ class BoundBoxes {
   QWidget* Widget(std::string_view control) const;
   TextBox* TextBoxOf(std::string_view control) const;
   ComboBox* ListOf(std::string_view control) const;
+  MemoBox* MemoOf(std::string_view control) const;
   Label* LabelOf(std::string_view control) const;
   // The shown text of a box ("" for an unknown name).
   std::string Text(std::string_view control) const;
@@ -67,9 +68,11 @@ class BoundBoxes {
   struct Built {
     TextBox* text = nullptr;
     ComboBox* list = nullptr;
+    MemoBox* memo = nullptr;
     Label* label = nullptr;
   };
   const Built* Find(std::string_view control) const;
+  static std::string TextOf(const Built& built);
 
   std::vector<BoxDecl> decls_;
   std::vector<Built> built_;

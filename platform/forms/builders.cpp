@@ -41,6 +41,11 @@ TextBox* MakeTextBox(QWidget* parent, const std::string& name, const Rect& place
   return Place(new TextBox(parent), name, place, style);
 }
 
+MemoBox* MakeMemoBox(QWidget* parent, const std::string& name, const Rect& place,
+                     const Style& style) {
+  return Place(new MemoBox(parent), name, place, style);
+}
+
 ComboBox* MakeList(QWidget* parent, const std::string& name, const Rect& place, const Style& style,
                    const std::vector<std::string>& entries) {
   auto* list = Place(new ComboBox(parent), name, place, style);

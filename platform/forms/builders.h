@@ -9,6 +9,7 @@
 
 #include "platform/forms/combobox.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/memo_box.h"
 #include "platform/forms/textbox.h"
 
 namespace forms {
@@ -35,6 +36,9 @@ Label* MakeLabel(QWidget* parent, const std::string& name, const std::string& ca
 Label* MakeUnit(QWidget* parent, const std::string& name, const std::string& caption,
                 const Rect& place, const Style& style);
 TextBox* MakeTextBox(QWidget* parent, const std::string& name, const Rect& place,
+                     const Style& style);
+// A text box of several lines with both scroll bars.
+MemoBox* MakeMemoBox(QWidget* parent, const std::string& name, const Rect& place,
                      const Style& style);
 // An editable list with its entries, its text empty.
 ComboBox* MakeList(QWidget* parent, const std::string& name, const Rect& place, const Style& style,

@@ -1,6 +1,7 @@
 #include "platform/forms/datasource.h"
 
 #include "platform/forms/combobox.h"
+#include "platform/forms/memo_box.h"
 #include "platform/forms/textbox.h"
 
 namespace forms {
@@ -42,6 +43,10 @@ void DataSource::Bind(TextBox* box, const std::string& column) {
 }
 
 void DataSource::Bind(ComboBox* box, const std::string& column) {
+  bound_.emplace_back(column, [box](const std::string& text) { box->SetText(text); });
+}
+
+void DataSource::Bind(MemoBox* box, const std::string& column) {
   bound_.emplace_back(column, [box](const std::string& text) { box->SetText(text); });
 }
 

@@ -15,6 +15,7 @@ namespace forms {
 
 class TextBox;
 class ComboBox;
+class MemoBox;
 
 class DataSource : public QObject {
   Q_OBJECT
@@ -37,6 +38,7 @@ class DataSource : public QObject {
   // Shows the column of the current row in the box (the empty text without a row).
   void Bind(TextBox* box, const std::string& column);
   void Bind(ComboBox* box, const std::string& column);
+  void Bind(MemoBox* box, const std::string& column);
 
  signals:
   // The recordset was opened afresh.
