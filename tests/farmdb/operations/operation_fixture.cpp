@@ -126,6 +126,34 @@ void OperationFormTest::Pick(const std::string& control, int index) {
   Settle();
 }
 
+void OperationFormTest::Fill(const std::vector<Field>& fields) {
+  for (const Field& field : fields) {
+    if (field.pick >= 0) {
+      Pick(field.control, field.pick);
+    } else {
+      TypeInto(field.control, field.typed);
+    }
+  }
+  LeaveTo();
+}
+
+void OperationFormTest::ExpectLabels(const std::vector<Field>& fields) {
+  for (const Field& field : fields) {
+    const forms::Label* label = form_->Boxes().LabelOf(field.control);
+    ASSERT_NE(label, nullptr) << field.control;
+    EXPECT_EQ(label->Caption(), field.label) << field.control;
+    EXPECT_EQ(label->buddy(), Box(field.control)) << field.control;
+  }
+}
+
+void OperationFormTest::ExpectStored(const std::vector<Field>& fields, const std::string& sql) {
+  const auto row = Row(sql);
+  ASSERT_FALSE(row.empty()) << sql;
+  for (const Field& field : fields) {
+    EXPECT_EQ(row.at(field.column), field.stored) << field.control;
+  }
+}
+
 void OperationFormTest::LeaveTo(QWidget* next) {
   if (next == nullptr) next = form_->Quit;
   Activate();

@@ -25,6 +25,16 @@ std::unique_ptr<farmdb::OperationForm> MakeForm(const std::string& name);
 // Marks a column without a value in a stored row.
 inline const std::string kNull = "<null>";
 
+// One box of a form as the user fills it, and what lands in its column.
+struct Field {
+  std::string control;
+  std::string label;  // the caption of the box's label
+  std::string typed;  // the text typed into it, when no entry is picked
+  int pick = -1;      // the list entry picked, when not -1
+  std::string column;
+  std::string stored;  // the column's text after a save or an update
+};
+
 class OperationFormTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -58,6 +68,13 @@ class OperationFormTest : public ::testing::Test {
   void LeaveTo(QWidget* next = nullptr);
   void Activate();
   void Settle();
+
+  // Fills the boxes in turn, then leaves the last one.
+  void Fill(const std::vector<Field>& fields);
+  // The labels of the boxes show their captions.
+  void ExpectLabels(const std::vector<Field>& fields);
+  // The first row of the query holds what the fields name.
+  void ExpectStored(const std::vector<Field>& fields, const std::string& sql);
 
   farmdb::FarmKey key_{10, 100, 1};
   TempDir dir_;
