@@ -17,6 +17,7 @@
 #include "farmdb/shell/Module1.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "tests/support_gui/lists.h"
 
 namespace optest {
 
@@ -120,9 +121,8 @@ void OperationFormTest::Pick(const std::string& control, int index) {
   ASSERT_NE(combo, nullptr) << control;
   ASSERT_LT(index, combo->count());
   Activate();
-  QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
-  while (combo->currentIndex() < index) QTest::keyClick(combo, Qt::Key_Down);
-  while (combo->currentIndex() > index) QTest::keyClick(combo, Qt::Key_Up);
+  ASSERT_TRUE(guitest::PickWithMouse(combo, combo->itemText(index).toStdString()))
+      << control << " did not take the pick of entry " << index;
   Settle();
 }
 

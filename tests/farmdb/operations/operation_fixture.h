@@ -62,7 +62,7 @@ class OperationFormTest : public ::testing::Test {
   void Click(QAbstractButton* button);
   // The user clicks into a box, replaces its text by typing and stays there.
   void TypeInto(const std::string& control, const std::string& text);
-  // The user picks the entry at the index of a list with the arrow keys.
+  // The user opens a list and clicks the entry at the index.
   void Pick(const std::string& control, int index);
   // The focus moves on to another control (the Quit button unless named), without a click.
   void LeaveTo(QWidget* next = nullptr);
