@@ -17,6 +17,9 @@ struct Twin {
   std::string caption;
 };
 
+// Test names show the form's name.
+void PrintTo(const Twin& t, std::ostream* os) { *os << t.form; }
+
 class ProtectionTwinsTest : public optest::OperationFormTest,
                             public ::testing::WithParamInterface<Twin> {};
 

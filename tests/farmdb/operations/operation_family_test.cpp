@@ -35,6 +35,9 @@ struct FormCase {
   Message updateNotice;
 };
 
+// Test names show the form's name.
+void PrintTo(const FormCase& c, std::ostream* os) { *os << c.form; }
+
 const std::string kError = "خــــطـــــأ";
 const std::string kInfo = "معلومة";
 const std::string kAsk = "استفسار";
