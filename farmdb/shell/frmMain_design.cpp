@@ -27,8 +27,6 @@ frmMain::frmMain(QWidget* parent) : forms::Form(parent) {
   setObjectName("frmMain");
   setWindowTitle("Project1");
   setWindowIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
-  // Its texts are English: the frame reads left to right.
-  setLayoutDirection(Qt::LeftToRight);
   SetBorder(forms::Border::Sizable, true, true);
   SetClientSizeTwips(4680, 3195);
 
@@ -36,7 +34,6 @@ frmMain::frmMain(QWidget* parent) : forms::Form(parent) {
   menuBar->setObjectName("menuBar");
   mnuView = menuBar->addMenu("&View");
   mnuView->setObjectName("mnuView");
-  mnuView->setLayoutDirection(Qt::LeftToRight);
   mnuViewToolbar = mnuView->addAction("&Toolbar");
   mnuViewToolbar->setObjectName("mnuViewToolbar");
   mnuViewToolbar->setCheckable(true);
