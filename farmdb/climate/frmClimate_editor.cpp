@@ -13,8 +13,8 @@ namespace farmdb {
 namespace {
 
 // A control's place within its container, in twips.
-int TopOf(const QWidget* control) { return control->y() * 15; }
-int LeftOf(const QWidget* control) { return control->x() * 15; }
+int TopOf(const QWidget* control) { return forms::TwipsOf(control->y()); }
+int LeftOf(const QWidget* control) { return forms::TwipsOf(control->x()); }
 
 }  // namespace
 

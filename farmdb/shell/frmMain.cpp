@@ -11,6 +11,7 @@
 #include "farmdb/shell/messages.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/settings.h"
+#include "platform/forms/twips.h"
 #include "platform/runtime/strict_number.h"
 
 namespace farmdb {
@@ -19,7 +20,7 @@ namespace {
 constexpr float kTwipsPerPixel = 15;
 
 int Pixels(float twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-float TwipsOf(int pixels) { return static_cast<float>(pixels) * kTwipsPerPixel; }
+float SingleTwips(int pixels) { return static_cast<float>(forms::TwipsOf(pixels)); }
 
 // A single-precision number as the settings keep it.
 std::string SingleText(float value) {
@@ -61,10 +62,10 @@ void frmMain::Form_Unload() {
   // 3. The placement as it is now.
   try {
     const std::string app = AppTitle();
-    forms::SaveSetting(app, kSection, "MainLeft", SingleText(TwipsOf(x())));
-    forms::SaveSetting(app, kSection, "MainTop", SingleText(TwipsOf(y())));
-    forms::SaveSetting(app, kSection, "MainWidth", SingleText(TwipsOf(width())));
-    forms::SaveSetting(app, kSection, "MainHeight", SingleText(TwipsOf(height())));
+    forms::SaveSetting(app, kSection, "MainLeft", SingleText(SingleTwips(x())));
+    forms::SaveSetting(app, kSection, "MainTop", SingleText(SingleTwips(y())));
+    forms::SaveSetting(app, kSection, "MainWidth", SingleText(SingleTwips(width())));
+    forms::SaveSetting(app, kSection, "MainHeight", SingleText(SingleTwips(height())));
   } catch (const forms::SettingsError& error) {
     forms::MsgBox(std::string("تعذر حفظ مكان النافذة: ") + error.what(), forms::MsgButtons::Ok,
                   forms::MsgIcon::Critical, kErrorTitle, this);

@@ -12,8 +12,6 @@
 namespace forms {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
 // The fixed row is the grid's column headings, the fixed column its row headings; the cells
 // below and beside them are the table's own cells.
 QTableWidgetItem* NewCell() {
@@ -137,7 +135,7 @@ void CellGrid::SetFormatString(const std::string& format) {
   for (int c = 0; c < headings.size() && c < cols_; ++c) {
     SetTextMatrix(0, c, headings[c].toStdString());
     const int pixels = fontMetrics().horizontalAdvance(headings[c]) + 2 * margin + 2;
-    SetColWidth(c, pixels * kTwipsPerPixel);
+    SetColWidth(c, TwipsOf(pixels));
   }
 }
 
@@ -153,7 +151,7 @@ void CellGrid::SetColWidth(int col, int twips) {
 
 int CellGrid::ColWidth(int col) const {
   if (col < 0 || col >= cols_) return 0;
-  return ColumnSpan(col).size * kTwipsPerPixel;
+  return TwipsOf(ColumnSpan(col).size);
 }
 
 Qt::Alignment CellGrid::AlignmentOf(int col) const {
@@ -210,17 +208,17 @@ CellGrid::Span CellGrid::RowSpan(int row) const {
   return {viewport()->mapTo(this, QPoint(0, rowViewportPosition(r))).y(), rowHeight(r)};
 }
 
-int CellGrid::CellLeft() const { return ColumnSpan(Col()).start * kTwipsPerPixel; }
+int CellGrid::CellLeft() const { return TwipsOf(ColumnSpan(Col()).start); }
 
-int CellGrid::CellTop() const { return RowSpan(Row()).start * kTwipsPerPixel; }
+int CellGrid::CellTop() const { return TwipsOf(RowSpan(Row()).start); }
 
-int CellGrid::CellWidth() const { return ColumnSpan(Col()).size * kTwipsPerPixel; }
+int CellGrid::CellWidth() const { return TwipsOf(ColumnSpan(Col()).size); }
 
-int CellGrid::CellHeight() const { return RowSpan(Row()).size * kTwipsPerPixel; }
+int CellGrid::CellHeight() const { return TwipsOf(RowSpan(Row()).size); }
 
 int CellGrid::ColPos(int col) const {
   if (col < 0 || col >= cols_) return 0;
-  return ColumnSpan(col).start * kTwipsPerPixel;
+  return TwipsOf(ColumnSpan(col).start);
 }
 
 void CellGrid::changeEvent(QEvent* event) {

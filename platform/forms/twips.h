@@ -6,6 +6,9 @@ namespace forms {
 
 constexpr int Twips(int twips) { return (twips + 7) / 15; }
 
+// Pixels measured on screen, in twips.
+constexpr int TwipsOf(int pixels) { return pixels * 15; }
+
 inline QRect TwipsRect(int left, int top, int width, int height) {
   return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
 }
