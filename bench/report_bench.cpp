@@ -270,16 +270,20 @@ void BM_HandOverPagesPerThousandLines(benchmark::State& state) {
   const std::string line =
       "01/03/2024            12.5            م3            مهندس الارشاد الزراعى"
       "            رى بعد الظهر            ";
+  Clock::duration time{};
   for (auto _ : state) {
     forms::Printer printer;
     printer.SetCurrent("");
     printer.SetPdfFile(DatabasePath() + ".pages.pdf");
     for (int i = 0; i < lines; ++i) printer.Print(line);
+    auto t0 = Clock::now();
     benchmark::DoNotOptimize(printer.EndDoc());
+    time += Clock::now() - t0;
     std::remove((DatabasePath() + ".pages.pdf").c_str());
   }
-  state.counters["ms_per_1000_lines"] = benchmark::Counter(
-      1000.0 / lines, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ms_per_1000_lines"] = std::chrono::duration<double, std::milli>(time).count() /
+                                        static_cast<double>(state.iterations()) /
+                                        (static_cast<double>(lines) / 1000.0);
 }
 BENCHMARK(BM_HandOverPagesPerThousandLines)
     ->Arg(20000)

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 
 #include "farmdb/operations/frmRep.h"
+#include "farmdb/shell/Module1.h"
+#include "platform/db/transaction.h"
 #include "platform/forms/msgbox.h"
 
 namespace farmdb {
@@ -41,8 +43,11 @@ void frmRep::Print1_Click() {
   // A kind not searched yet holds its whole table, opened when first asked for.
   if (source->Recordset() == nullptr) source->Refresh();
   try {
+    // The rows are read as one view of the database, under one read lock for the whole walk.
+    db::Transaction reading(*AppDb);
     ReportLines(*kind, source->Recordset(),
                 [this](const std::string& line) { printer_.Print(line); });
+    reading.Commit();
   } catch (const forms::PrintError& error) {
     forms::MsgBox(error.what(), forms::MsgButtons::Ok, forms::MsgIcon::Critical, kErrorTitle, this);
   }
