@@ -64,4 +64,20 @@ class AnalysisForm : public forms::Form {
   forms::BoundBoxes boxes_;
 };
 
+// The nine nutrient boxes that both analyses ask for, under the names both forms give them.
+// A form derives from it after AnalysisForm, whose boxes it names.
+struct NutrientBoxes {
+  explicit NutrientBoxes(const AnalysisForm* form);
+
+  forms::TextBox* ca;
+  forms::TextBox* n;
+  forms::TextBox* p;
+  forms::TextBox* k;
+  forms::TextBox* mg;
+  forms::TextBox* fe;
+  forms::TextBox* zn;
+  forms::TextBox* mn;
+  forms::TextBox* cu;
+};
+
 }  // namespace farmdb

@@ -66,6 +66,17 @@ AnalysisForm::AnalysisForm(const AnalysisKind& kind, QWidget* parent)
 
 AnalysisForm::~AnalysisForm() = default;
 
+NutrientBoxes::NutrientBoxes(const AnalysisForm* form)
+    : ca(form->Quantity("ca")),
+      n(form->Quantity("n")),
+      p(form->Quantity("p")),
+      k(form->Quantity("k")),
+      mg(form->Quantity("mg")),
+      fe(form->Quantity("fe")),
+      zn(form->Quantity("zn")),
+      mn(form->Quantity("mn")),
+      cu(form->Quantity("cu")) {}
+
 void AnalysisForm::Build() {
   setObjectName(kind_.formName);
   setWindowTitle(kind_.caption);

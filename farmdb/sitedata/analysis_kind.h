@@ -43,6 +43,9 @@ struct AnalysisKind {
 inline constexpr const char* kAnalysisYes = "نعم";
 inline constexpr const char* kAnalysisNo = "لا";
 
+// The unit of most quantities of both analyses.
+inline constexpr const char* kPartsPerMillion = "وحدة فى المليون";
+
 // The farm's rows of the kind's table: " Select * from <table> where gid = G and did = D and
 // fid = F", the ids of the farm chosen now.
 std::string AnalysisQuery(const AnalysisKind& kind);

@@ -1,12 +1,6 @@
 #include "farmdb/sitedata/frmsoilana.h"
 
 namespace farmdb {
-namespace {
-
-constexpr const char* kPpm = "وحدة فى المليون";
-
-}  // namespace
-
 const AnalysisKind& frmsoilana::Analysis() {
   static const AnalysisKind kind{
       "frmsoilana",
@@ -19,15 +13,15 @@ const AnalysisKind& frmsoilana::Analysis() {
       true,
       {
           {"ca_car", "precentage_calcium_carbonate", "نسبة كربونات الكالسيوم", "%"},
-          {"ca", "calcium_nitrate_quantity", "الكالسيوم  ", kPpm},
-          {"n", "nitrogen_quantity", "النيتروجين", kPpm},
-          {"p", "phosphorus_quantity", "الفوسفور", kPpm},
-          {"k", "potassium_quantity", "البوتاسيوم", kPpm},
-          {"mg", "magnesium_quantity", "الماغنسيوم", kPpm},
-          {"fe", "iron_quantity", "الحديد", kPpm},
-          {"zn", "zinc_quantity", "الزنك", kPpm},
-          {"mn", "manganese_quantity", "المنجنيز", kPpm},
-          {"cu", "copper_quantity", "النحاس", kPpm},
+          {"ca", "calcium_nitrate_quantity", "الكالسيوم  ", kPartsPerMillion},
+          {"n", "nitrogen_quantity", "النيتروجين", kPartsPerMillion},
+          {"p", "phosphorus_quantity", "الفوسفور", kPartsPerMillion},
+          {"k", "potassium_quantity", "البوتاسيوم", kPartsPerMillion},
+          {"mg", "magnesium_quantity", "الماغنسيوم", kPartsPerMillion},
+          {"fe", "iron_quantity", "الحديد", kPartsPerMillion},
+          {"zn", "zinc_quantity", "الزنك", kPartsPerMillion},
+          {"mn", "manganese_quantity", "المنجنيز", kPartsPerMillion},
+          {"cu", "copper_quantity", "النحاس", kPartsPerMillion},
       },
       {
           "لا توجد بيانات بقاعدة البيانات ",
@@ -44,17 +38,9 @@ const AnalysisKind& frmsoilana::Analysis() {
 
 frmsoilana::frmsoilana(QWidget* parent)
     : AnalysisForm(Analysis(), parent),
+      NutrientBoxes(this),
       soil_ana(Answer),
       ca_car(Quantity("ca_car")),
-      ca(Quantity("ca")),
-      n(Quantity("n")),
-      p(Quantity("p")),
-      k(Quantity("k")),
-      mg(Quantity("mg")),
-      fe(Quantity("fe")),
-      zn(Quantity("zn")),
-      mn(Quantity("mn")),
-      cu(Quantity("cu")),
       Data100(Source) {}
 
 }  // namespace farmdb

@@ -5,7 +5,7 @@
 
 namespace farmdb {
 
-class frmsoilana : public AnalysisForm {
+class frmsoilana : public AnalysisForm, public NutrientBoxes {
  public:
   explicit frmsoilana(QWidget* parent = nullptr);
 
@@ -14,15 +14,6 @@ class frmsoilana : public AnalysisForm {
 
   forms::ComboBox* soil_ana;
   forms::TextBox* ca_car;
-  forms::TextBox* ca;
-  forms::TextBox* n;
-  forms::TextBox* p;
-  forms::TextBox* k;
-  forms::TextBox* mg;
-  forms::TextBox* fe;
-  forms::TextBox* zn;
-  forms::TextBox* mn;
-  forms::TextBox* cu;
   forms::DataSource* Data100;
 };
 

@@ -3,7 +3,6 @@
 namespace farmdb {
 namespace {
 
-constexpr const char* kPpm = "وحدة فى المليون";
 constexpr const char* kPpmJoined = "وحدة فىالمليون";
 
 }  // namespace
@@ -19,15 +18,15 @@ const AnalysisKind& frmwatana::Analysis() {
       "هل قمت بتحليل المياة؟",
       false,
       {
-          {"ca", "calcium_quantity", "الكالسيوم ", kPpm},
-          {"n", "nitrogen_quantity", "النيتروجين", kPpm},
-          {"p", "phosphorus_quantity", "الفوسفور ", kPpm},
+          {"ca", "calcium_quantity", "الكالسيوم ", kPartsPerMillion},
+          {"n", "nitrogen_quantity", "النيتروجين", kPartsPerMillion},
+          {"p", "phosphorus_quantity", "الفوسفور ", kPartsPerMillion},
           {"k", "potassium_quantity", "البوتاسيوم ", kPpmJoined},
-          {"mg", "magnasium_quantity", "الماغنسيوم ", kPpm},
+          {"mg", "magnasium_quantity", "الماغنسيوم ", kPartsPerMillion},
           {"fe", "iron_quantity", "الحديد ", kPpmJoined},
-          {"zn", "zinc_quantity", "الزنك ", kPpm},
-          {"mn", "manganese_quantity", "المنجنيز    ", kPpm},
-          {"cu", "copper_quantity", "النحاس ", kPpm},
+          {"zn", "zinc_quantity", "الزنك ", kPartsPerMillion},
+          {"mn", "manganese_quantity", "المنجنيز    ", kPartsPerMillion},
+          {"cu", "copper_quantity", "النحاس ", kPartsPerMillion},
       },
       {
           "لا توجد بيانات بقاعدة البيانات",
@@ -43,17 +42,6 @@ const AnalysisKind& frmwatana::Analysis() {
 }
 
 frmwatana::frmwatana(QWidget* parent)
-    : AnalysisForm(Analysis(), parent),
-      water_ana(Answer),
-      ca(Quantity("ca")),
-      n(Quantity("n")),
-      p(Quantity("p")),
-      k(Quantity("k")),
-      mg(Quantity("mg")),
-      fe(Quantity("fe")),
-      zn(Quantity("zn")),
-      mn(Quantity("mn")),
-      cu(Quantity("cu")),
-      Data101(Source) {}
+    : AnalysisForm(Analysis(), parent), NutrientBoxes(this), water_ana(Answer), Data101(Source) {}
 
 }  // namespace farmdb

@@ -6,7 +6,7 @@
 
 namespace farmdb {
 
-class frmwatana : public AnalysisForm {
+class frmwatana : public AnalysisForm, public NutrientBoxes {
  public:
   explicit frmwatana(QWidget* parent = nullptr);
 
@@ -14,15 +14,6 @@ class frmwatana : public AnalysisForm {
   static const AnalysisKind& Analysis();
 
   forms::ComboBox* water_ana;
-  forms::TextBox* ca;
-  forms::TextBox* n;
-  forms::TextBox* p;
-  forms::TextBox* k;
-  forms::TextBox* mg;
-  forms::TextBox* fe;
-  forms::TextBox* zn;
-  forms::TextBox* mn;
-  forms::TextBox* cu;
   forms::DataSource* Data101;
 };
 
