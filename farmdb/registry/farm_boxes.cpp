@@ -1,5 +1,7 @@
 #include "farmdb/registry/farm_boxes.h"
 
+#include "farmdb/shell/form_styles.h"
+
 namespace farmdb {
 namespace {
 
@@ -12,23 +14,31 @@ constexpr int kFirstRowTop = 1600;
 constexpr int kRowStep = 390;
 constexpr int kBoxHeight = 345;
 
-struct Column {
-  int boxLeft, boxWidth, labelLeft, labelWidth, unitLeft, unitWidth;
-};
-constexpr Column kRight{4500, 1500, 6000, 1920, 3810, 690};
-constexpr Column kLeft{720, 1170, 1890, 1920, 30, 690};
+constexpr RowPlaces kRight{.labelLeft = 6000,
+                           .labelWidth = 1920,
+                           .boxLeft = 4500,
+                           .boxWidth = 1500,
+                           .unitLeft = 3810,
+                           .unitWidth = 690,
+                           .height = kBoxHeight,
+                           .firstTop = kFirstRowTop,
+                           .step = kRowStep};
+constexpr RowPlaces kLeft{.labelLeft = 1890,
+                          .labelWidth = 1920,
+                          .boxLeft = 720,
+                          .boxWidth = 1170,
+                          .unitLeft = 30,
+                          .unitWidth = 690,
+                          .height = kBoxHeight,
+                          .firstTop = kFirstRowTop,
+                          .step = kRowStep};
 
-int RowTop(int row) { return kFirstRowTop + row * kRowStep; }
-
-Rect BoxPlace(const Column& at, int row) {
-  return {at.boxLeft, RowTop(row), at.boxWidth, kBoxHeight};
+// A label spans the whole step of its row, centred on the height of its box.
+Rect LabelPlace(const RowPlaces& at, int row) {
+  return {at.labelLeft, at.Top(row) - (kRowStep - kBoxHeight) / 2, at.labelWidth, kRowStep};
 }
 
-Rect LabelPlace(const Column& at, int row) {
-  return {at.labelLeft, RowTop(row) - (kRowStep - kBoxHeight) / 2, at.labelWidth, kRowStep};
-}
-
-forms::BoxDecl Box(const char* control, const char* column, const Column& at, int row,
+forms::BoxDecl Box(const char* control, const char* column, const RowPlaces& at, int row,
                    const char* labelName, const char* caption, int group = kEveryFarm,
                    Store store = Store::Text) {
   forms::BoxDecl decl;
@@ -36,14 +46,14 @@ forms::BoxDecl Box(const char* control, const char* column, const Column& at, in
   decl.column = column;
   decl.labelName = labelName;
   decl.label = caption;
-  decl.box = BoxPlace(at, row);
+  decl.box = at.Box(row);
   decl.labelPlace = LabelPlace(at, row);
   decl.store = store;
   decl.group = group;
   return decl;
 }
 
-forms::BoxDecl List(const char* control, const char* column, const Column& at, int row,
+forms::BoxDecl List(const char* control, const char* column, const RowPlaces& at, int row,
                     const char* labelName, const char* caption, std::vector<std::string> entries,
                     int group = kEveryFarm) {
   forms::BoxDecl decl = Box(control, column, at, row, labelName, caption, group);
@@ -133,18 +143,17 @@ std::vector<forms::BoxDecl> Declare() {
   };
 }
 
-const Column& ColumnOf(FieldColumn column) { return column == FieldColumn::Right ? kRight : kLeft; }
+const RowPlaces& ColumnOf(FieldColumn column) {
+  return column == FieldColumn::Right ? kRight : kLeft;
+}
 
 }  // namespace
 
-Rect FieldBoxPlace(FieldColumn column, int row) { return BoxPlace(ColumnOf(column), row); }
+Rect FieldBoxPlace(FieldColumn column, int row) { return ColumnOf(column).Box(row); }
 
 Rect FieldLabelPlace(FieldColumn column, int row) { return LabelPlace(ColumnOf(column), row); }
 
-Rect FieldUnitPlace(FieldColumn column, int row) {
-  const Column& at = ColumnOf(column);
-  return {at.unitLeft, RowTop(row), at.unitWidth, kBoxHeight};
-}
+Rect FieldUnitPlace(FieldColumn column, int row) { return ColumnOf(column).Unit(row); }
 
 const std::vector<forms::BoxDecl>& FarmBoxes() {
   static const std::vector<forms::BoxDecl> boxes = Declare();

@@ -2,6 +2,7 @@
 // middle, unit at the left), the buttons in a row at the bottom, and the bound data source.
 #include <QLineEdit>
 #include "farmdb/shell/Module1.h"
+#include "farmdb/shell/form_styles.h"
 
 #include "farmdb/sitedata/analysis_form.h"
 #include "platform/forms/builders.h"
@@ -11,30 +12,24 @@ namespace farmdb {
 namespace {
 
 constexpr int kFormWidth = 6480;
-constexpr int kFirstRowTop = 780;
-constexpr int kRowStep = 435;
-constexpr int kBoxHeight = 375;
-constexpr int kLabelLeft = 4200;
-constexpr int kLabelWidth = 2160;
-constexpr int kBoxLeft = 2280;
-constexpr int kBoxWidth = 1800;
-constexpr int kUnitLeft = 120;
-constexpr int kUnitWidth = 2040;
 constexpr int kButtonWidth = 1320;
 constexpr int kButtonHeight = 495;
 
-int RowTop(int row) { return kFirstRowTop + row * kRowStep; }
-
-forms::Rect BoxPlace(int row) { return {kBoxLeft, RowTop(row), kBoxWidth, kBoxHeight}; }
-forms::Rect LabelPlace(int row) { return {kLabelLeft, RowTop(row), kLabelWidth, kBoxHeight}; }
-forms::Rect UnitPlace(int row) { return {kUnitLeft, RowTop(row), kUnitWidth, kBoxHeight}; }
+// Each row, right to left: the label, the box, the unit.
+constexpr RowPlaces kRows{.labelLeft = 4200,
+                          .labelWidth = 2160,
+                          .boxLeft = 2280,
+                          .boxWidth = 1800,
+                          .unitLeft = 120,
+                          .unitWidth = 2040,
+                          .height = 375,
+                          .firstTop = 780,
+                          .step = 435};
 
 const forms::Style kLabelStyle{QStringLiteral("Simplified Arabic"), 9.75, true, QColor()};
 // Numbers show in a Latin face, the answer in an Arabic one.
 const forms::Style kBoxStyle{QStringLiteral("MS Sans Serif"), 9.75, false, QColor()};
 const forms::Style kListStyle{QStringLiteral("Simplified Arabic"), 9.75, false, QColor()};
-const forms::Style kButtonStyle{QStringLiteral("Simplified Arabic"), 12, true,
-                                forms::Rgb(255, 224, 192)};
 
 // The quantity boxes as bound boxes: each shows its column and hands over the number of its
 // text.
@@ -47,8 +42,8 @@ std::vector<forms::BoxDecl> QuantityDecls(const AnalysisKind& kind) {
     decl.column = q.column;
     decl.labelName = std::string("Label_") + q.control;
     decl.label = q.label;
-    decl.box = BoxPlace(row);
-    decl.labelPlace = LabelPlace(row);
+    decl.box = kRows.Box(row);
+    decl.labelPlace = kRows.Label(row);
     decl.store = forms::Store::Number;
     decls.push_back(std::move(decl));
     ++row;
@@ -82,23 +77,23 @@ void AnalysisForm::Build() {
   setWindowTitle(kind_.caption);
   SetBorder(forms::Border::FixedSingle, false, false);
   const int rows = 1 + static_cast<int>(kind_.quantities.size());
-  const int buttonsTop = RowTop(rows) + 120;
+  const int buttonsTop = kRows.Top(rows) + 120;
   SetClientSizeTwips(kFormWidth, buttonsTop + kButtonHeight + 180);
-  setFont(forms::DesignFont("MS Sans Serif", 8.25));
+  setFont(forms::DesignFont(styles::kForm.family, styles::kForm.points));
 
   Title = forms::MakeLabel(this, "Title", kind_.caption, {120, 120, kFormWidth - 240, 540},
-                           {QStringLiteral("Simplified Arabic"), 14.25, true, QColor()});
+                           styles::kTitle);
   Title->setAlignment(Qt::AlignCenter);
 
-  Answer = forms::MakeList(this, kind_.answerControl, BoxPlace(0), kListStyle,
+  Answer = forms::MakeList(this, kind_.answerControl, kRows.Box(0), kListStyle,
                            {kAnalysisYes, kAnalysisNo});
   forms::MakeLabel(this, std::string("Label_") + kind_.answerControl, kind_.answerLabel,
-                   LabelPlace(0), kLabelStyle, Answer);
+                   kRows.Label(0), kLabelStyle, Answer);
 
   boxes_.Build(this, kBoxStyle, kLabelStyle);
   int row = 1;
   for (const AnalysisQuantity& q : kind_.quantities) {
-    forms::MakeUnit(this, std::string("Unit_") + q.control, q.unit, UnitPlace(row), kLabelStyle);
+    forms::MakeUnit(this, std::string("Unit_") + q.control, q.unit, kRows.Unit(row), kLabelStyle);
     ++row;
   }
   // The copper box shows its text left to right; the others right to left, as the form.
@@ -106,7 +101,7 @@ void AnalysisForm::Build() {
 
   auto button = [&](const char* name, const char* caption, int left) {
     return forms::MakeButton(this, name, caption, {left, buttonsTop, kButtonWidth, kButtonHeight},
-                             kButtonStyle);
+                             styles::kButton);
   };
   // From the left: New record, Save, Update, Quit; Delete is never shown.
   NewRec = button("NewRec", "سجل جديد", 240);

@@ -2,6 +2,7 @@
 // their labels and units, and the four buttons along the bottom.
 #include <iterator>
 
+#include "farmdb/shell/form_styles.h"
 #include "farmdb/sitedata/frmSW.h"
 #include "farmdb/sitedata/frmSW_rules.h"
 #include "platform/forms/builders.h"
@@ -24,13 +25,20 @@ constexpr int kLabelWidth = 1920;
 constexpr int kUnitWidth = 780;
 
 // A column: the label at the right, its box to the left of it, the unit left of the box.
-struct Column {
-  int labelLeft;
-  int boxLeft;
-  int unitLeft;
-};
-constexpr Column kRight{6960, 5400, 4560};
-constexpr Column kLeft{2520, 960, 120};
+constexpr RowPlaces kRight{.labelLeft = 6960,
+                           .labelWidth = kLabelWidth,
+                           .boxLeft = 5400,
+                           .boxWidth = kBoxWidth,
+                           .unitLeft = 4560,
+                           .unitWidth = kUnitWidth,
+                           .height = kBoxHeight};
+constexpr RowPlaces kLeft{.labelLeft = 2520,
+                          .labelWidth = kLabelWidth,
+                          .boxLeft = 960,
+                          .boxWidth = kBoxWidth,
+                          .unitLeft = 120,
+                          .unitWidth = kUnitWidth,
+                          .height = kBoxHeight};
 
 // Row tops in twips; the soil salinity's note takes a line under its label.
 constexpr int kRightRows[] = {840, 1320, 1800, 2640, 3120};
@@ -38,18 +46,10 @@ constexpr int kLeftRows[] = {840, 1320, 1800, 2280};
 constexpr int kNoteTop = 2160;
 constexpr int kButtonTop = 3840;
 
-Rect BoxAt(const Column& column, int top) { return {column.boxLeft, top, kBoxWidth, kBoxHeight}; }
-Rect LabelAt(const Column& column, int top) {
-  return {column.labelLeft, top, kLabelWidth, kBoxHeight};
-}
-Rect UnitAt(const Column& column, int top) {
-  return {column.unitLeft, top, kUnitWidth, kBoxHeight};
-}
-
-BoxDecl NumberBox(const char* control, const char* column, const char* label, const Column& at,
+BoxDecl NumberBox(const char* control, const char* column, const char* label, const RowPlaces& at,
                   int top) {
-  return {control, column,         BoxKind::Text,    {},           std::string("lbl_") + control,
-          label,   BoxAt(at, top), LabelAt(at, top), Store::Number};
+  return {control, column,        BoxKind::Text,   {},           std::string("lbl_") + control,
+          label,   at.BoxAt(top), at.LabelAt(top), Store::Number};
 }
 
 std::vector<BoxDecl> SoilBoxes() {
@@ -62,7 +62,7 @@ std::vector<BoxDecl> SoilBoxes() {
       "قوام التربة",
       // No unit beside it: the texture takes the unit's room for its entries.
       {kRight.unitLeft, kRightRows[0], kRight.labelLeft - kRight.unitLeft - 60, kBoxHeight},
-      LabelAt(kRight, kRightRows[0]),
+      kRight.LabelAt(kRightRows[0]),
       Store::Text};
   return {
       textureBox,
@@ -84,8 +84,6 @@ std::vector<BoxDecl> WaterBoxes() {
 const forms::Style kBoxStyle{QStringLiteral("Simplified Arabic"), 10, false};
 const forms::Style kLabelStyle{QStringLiteral("Simplified Arabic"), 10, true};
 const forms::Style kNoteStyle{QStringLiteral("Simplified Arabic"), 8.25, false};
-const forms::Style kButtonStyle{QStringLiteral("Simplified Arabic"), 12, true,
-                                forms::Rgb(255, 224, 192)};
 
 }  // namespace
 
@@ -95,11 +93,10 @@ frmSW::frmSW(QWidget* parent)
   setWindowTitle("بيانات التربة و المياه");
   SetBorder(forms::Border::FixedSingle, false, false);
   SetClientSizeTwips(kFormWidth, kFormHeight);
-  setFont(forms::DesignFont("MS Sans Serif", 8.25));
+  setFont(forms::DesignFont(styles::kForm.family, styles::kForm.points));
 
   Label1 = forms::MakeLabel(this, "Label1", "بيانات التربة و المياه <اسم المزرعة>",
-                            {120, 120, kFormWidth - 240, 540},
-                            {QStringLiteral("Simplified Arabic"), 14.25, true});
+                            {120, 120, kFormWidth - 240, 540}, styles::kTitle);
   Label1->setAlignment(Qt::AlignCenter);
 
   Data5 = new forms::DataSource(this);
@@ -135,13 +132,12 @@ void frmSW::BuildBoxes() {
   forms::MakeLabel(this, "lbl_ec_note", "(مستخلص عجينة التربة المشبعة)",
                    {kRight.labelLeft, kNoteTop, kFormWidth - kRight.labelLeft, 420}, kNoteStyle);
 
-  forms::MakeUnit(this, "unit_ec", "ميليموز", UnitAt(kRight, kRightRows[2]), kLabelStyle);
-  forms::MakeUnit(this, "unit_water_table_level", "متر", UnitAt(kRight, kRightRows[3]),
-                  kLabelStyle);
-  forms::MakeUnit(this, "unit_eciw", "ميليموز", UnitAt(kRight, kRightRows[4]), kLabelStyle);
-  forms::MakeUnit(this, "unit_fc", "%", UnitAt(kLeft, kLeftRows[0]), kLabelStyle);
-  forms::MakeUnit(this, "unit_pwp", "%", UnitAt(kLeft, kLeftRows[1]), kLabelStyle);
-  forms::MakeUnit(this, "unit_sp", "%", UnitAt(kLeft, kLeftRows[2]), kLabelStyle);
+  forms::MakeUnit(this, "unit_ec", "ميليموز", kRight.UnitAt(kRightRows[2]), kLabelStyle);
+  forms::MakeUnit(this, "unit_water_table_level", "متر", kRight.UnitAt(kRightRows[3]), kLabelStyle);
+  forms::MakeUnit(this, "unit_eciw", "ميليموز", kRight.UnitAt(kRightRows[4]), kLabelStyle);
+  forms::MakeUnit(this, "unit_fc", "%", kLeft.UnitAt(kLeftRows[0]), kLabelStyle);
+  forms::MakeUnit(this, "unit_pwp", "%", kLeft.UnitAt(kLeftRows[1]), kLabelStyle);
+  forms::MakeUnit(this, "unit_sp", "%", kLeft.UnitAt(kLeftRows[2]), kLabelStyle);
 
   soilBoxes_.BindTo(*Data5);
   waterBoxes_.BindTo(*Data6);
@@ -160,7 +156,7 @@ void frmSW::BuildButtons() {
   constexpr int kButtonHeight = 540;
   auto button = [&](const char* name, const char* caption, int left) {
     return forms::MakeButton(this, name, caption, {left, kButtonTop, kButtonWidth, kButtonHeight},
-                             kButtonStyle);
+                             styles::kButton);
   };
   // Right to left along the bottom.
   Save = button("Save", "حفظ", 6840);
