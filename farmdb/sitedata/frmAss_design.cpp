@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "farmdb/shell/form_styles.h"
 #include "farmdb/sitedata/frmAss.h"
 #include "platform/forms/builders.h"
 #include "platform/forms/fonts.h"
@@ -33,8 +34,9 @@ constexpr int kButtonTop = 4440;
 
 const forms::Style kTitleStyle{"MS Sans Serif", 13.5};
 const forms::Style kLabelStyle{"Simplified Arabic", 10};
-const forms::Style kBoxStyle{"MS Sans Serif", 8.25};
-const forms::Style kButtonStyle{"MS Sans Serif", 8.25};
+// The boxes and the buttons keep the form's own face.
+const forms::Style& kBoxStyle = styles::kForm;
+const forms::Style& kButtonStyle = styles::kForm;
 
 struct Row {
   const char* control;
@@ -82,7 +84,7 @@ frmAss::frmAss(QWidget* parent) : forms::Form(parent), boxes_(AssessmentBoxes())
   setWindowTitle("تقييم الموقع");
   SetBorder(forms::Border::FixedSingle, false, false);
   SetClientSizeTwips(kFormWidth, kFormHeight);
-  setFont(forms::DesignFont("MS Sans Serif", 8.25));
+  setFont(forms::DesignFont(styles::kForm.family, styles::kForm.points));
 
   Label1 = forms::MakeLabel(this, "Label1", "بيانات تقييم الموقع <اسم المزرعة>",
                             Rect{240, 240, kFormWidth - 480, 480}, kTitleStyle);
