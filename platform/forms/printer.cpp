@@ -8,7 +8,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
+#include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
 
 #include "platform/forms/fonts.h"
 
@@ -152,24 +154,31 @@ std::optional<HandedOver> Printer::EndDoc() {
   const QFontMetricsF metrics(painter.font(), &printer);
   const double lineHeight = metrics.lineSpacing();
 
-  QTextOption oneLine(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-  oneLine.setTextDirection(Qt::RightToLeft);
-  oneLine.setWrapMode(QTextOption::NoWrap);
-  QTextOption wrapped = oneLine;
-  wrapped.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  // Each line is laid out once, right to left against the right margin; a line wider than
+  // the page goes on over the next lines rather than off the paper.
+  QTextOption option(Qt::AlignRight | Qt::AlignAbsolute);
+  option.setTextDirection(Qt::RightToLeft);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  QTextLayout layout;
+  layout.setFont(painter.font());
+  layout.setTextOption(option);
+  layout.setCacheEnabled(false);
 
   double y = 0;
   while (!spool->atEnd()) {
     QByteArray raw = spool->readLine();
     if (raw.endsWith('\n')) raw.chop(1);
     if (raw.endsWith('\r')) raw.chop(1);
-    const QString text = QString::fromUtf8(raw);
-    // A line wider than the page goes on over the next lines rather than off the paper.
-    double height = lineHeight;
-    const bool wide = metrics.horizontalAdvance(text) > area.width();
-    if (wide) {
-      height = painter.boundingRect(QRectF(0, 0, area.width(), 1e9), text, wrapped).height();
+    layout.setText(QString::fromUtf8(raw));
+    layout.beginLayout();
+    double height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(area.width());
+      line.setPosition(QPointF(0, height));
+      height += std::max(line.height(), lineHeight);
     }
+    layout.endLayout();
+    height = std::max(height, lineHeight);
     if (y > 0 && y + height > area.height()) {
       if (!printer.newPage()) {
         painter.end();
@@ -177,7 +186,7 @@ std::optional<HandedOver> Printer::EndDoc() {
       }
       y = 0;
     }
-    painter.drawText(QRectF(0, y, area.width(), height), text, wide ? wrapped : oneLine);
+    layout.draw(&painter, QPointF(0, y));
     y += height;
   }
   if (!painter.end()) fail("تعذر تسليم المستند إلى " + handed.where);
