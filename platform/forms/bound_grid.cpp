@@ -365,7 +365,7 @@ void BoundGrid::SetColumns(std::vector<GridColumn> columns) {
   for (std::size_t i = 0; i < model_->Columns().size(); ++i) {
     const GridColumn& column = model_->Columns()[i];
     int width =
-        std::max(headerMetrics.horizontalAdvance(QString::fromStdString(column.caption)), 60 - 16);
+        std::max(headerMetrics.horizontalAdvance(QString::fromStdString(column.caption)), 80 - 16);
     if (column.numberFormat == kLongDate) {
       width = std::max(width, cellMetrics.horizontalAdvance(longestDate));
     }
