@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/forms/printer.h"
 #include "tests/support/test_db.h"
@@ -39,6 +41,34 @@ TEST(PrinterTest, WithoutAPrinterThePagesGoToTheFileWhenTheDocumentEnds) {
   const QByteArray pdf = ReadAll(dir.File("report.pdf"));
   EXPECT_TRUE(pdf.startsWith("%PDF-"));
   EXPECT_GT(Pages(pdf), 1) << "200 lines fill more than one page";
+}
+
+// The text of a PDF file as poppler's pdftotext reads it; empty when the tool is missing.
+std::string PdfText(const std::string& path) {
+  std::FILE* pipe = popen(("pdftotext '" + path + "' - 2>/dev/null").c_str(), "r");
+  if (pipe == nullptr) return {};
+  std::string text;
+  char buffer[4096];
+  while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
+  pclose(pipe);
+  return text;
+}
+
+TEST(PrinterTest, ALineWiderThanThePageGoesOnBelowInsteadOfOffThePaper) {
+  if (std::system("pdftotext -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is missing";
+  TempDir dir;
+  forms::Printer printer;
+  printer.SetCurrent("");
+  printer.SetPdfFile(dir.File("wide.pdf"));
+  std::string wide;
+  for (int i = 1; i <= 60; ++i) wide += "W" + std::to_string(1000 + i) + "    ";
+  printer.Print(wide);
+  printer.Print("2024");
+  ASSERT_TRUE(printer.EndDoc().has_value());
+  const std::string text = PdfText(dir.File("wide.pdf"));
+  for (int i = 1; i <= 60; ++i) {
+    EXPECT_NE(text.find("W" + std::to_string(1000 + i)), std::string::npos) << i;
+  }
 }
 
 TEST(PrinterTest, AnExistingFileIsNeverWrittenOver) {
