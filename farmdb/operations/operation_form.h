@@ -77,8 +77,14 @@ class OperationForm : public forms::Form {
   void Tell(const Notice& notice);
   void Refuse(const std::string& text);
 
+  // A leave check refused its box just now, and the button press that took the focus from the
+  // box, if any, is no click.
+  void RefusedOnLeave();
+
   OperationKind kind_;
   forms::BoundBoxes boxes_;
+  bool refusedOnLeave_ = false;
+  bool clickVoided_ = false;
 };
 
 }  // namespace farmdb

@@ -1,5 +1,7 @@
 // The operation form's load, its four moving buttons, its new-entry and quit buttons, and the
 // leave checks of its date and quantity boxes.
+#include <QTimer>
+
 #include "farmdb/operations/operation_form.h"
 #include "farmdb/shell/Module1.h"
 #include "farmdb/shell/farm_key.h"
@@ -58,6 +60,7 @@ void OperationForm::DateBoxLeft(forms::TextBox& box) {
   if (!rt::IsDate(box.Text())) {
     Refuse(kind_.dateMessage);
     box.SetText("");
+    RefusedOnLeave();
   }
 }
 
@@ -66,7 +69,15 @@ void OperationForm::QuantityBoxLeft(forms::TextBox& box) {
   if (!rt::IsNumeric(box.Text())) {
     Refuse(kind_.quantityMessage);
     box.SetText("");
+    RefusedOnLeave();
   }
+}
+
+void OperationForm::RefusedOnLeave() {
+  // A press on a button delivered right after this message is the one that took the focus;
+  // anything later is a new action.
+  refusedOnLeave_ = true;
+  QTimer::singleShot(0, this, [this] { refusedOnLeave_ = false; });
 }
 
 std::optional<double> OperationForm::ShownId() const {

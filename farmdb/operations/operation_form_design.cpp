@@ -2,6 +2,7 @@
 // the five action buttons and beneath them the four moving buttons.
 #include <QAbstractItemView>
 #include <algorithm>
+#include <utility>
 
 #include "farmdb/operations/operation_form.h"
 #include "farmdb/operations/operation_layout.h"
@@ -110,16 +111,26 @@ void OperationForm::SetTabOrder() {
 }
 
 void OperationForm::ConnectHandlers() {
-  using forms::CommandButton;
-  On(First, &CommandButton::Click, this, &OperationForm::First_Click);
-  On(Last, &CommandButton::Click, this, &OperationForm::Last_Click);
-  On(Next, &CommandButton::Click, this, &OperationForm::Next_Click);
-  On(Previous, &CommandButton::Click, this, &OperationForm::Previous_Click);
-  On(NewRec, &CommandButton::Click, this, &OperationForm::NewRec_Click);
-  On(Save, &CommandButton::Click, this, &OperationForm::Save_Click);
-  On(Update, &CommandButton::Click, this, &OperationForm::Update_Click);
-  On(Delete, &CommandButton::Click, this, &OperationForm::Delete_Click);
-  On(Quit, &CommandButton::Click, this, &OperationForm::Quit_Click);
+  using Handler = void (OperationForm::*)();
+  const std::pair<forms::CommandButton*, Handler> buttons[] = {
+      {First, &OperationForm::First_Click},   {Last, &OperationForm::Last_Click},
+      {Next, &OperationForm::Next_Click},     {Previous, &OperationForm::Previous_Click},
+      {NewRec, &OperationForm::NewRec_Click}, {Save, &OperationForm::Save_Click},
+      {Update, &OperationForm::Update_Click}, {Delete, &OperationForm::Delete_Click},
+      {Quit, &OperationForm::Quit_Click},
+  };
+  for (const auto& [button, handler] : buttons) {
+    // A press whose focus change a leave check refused is no click: the user first corrects
+    // the box that was emptied.
+    connect(button, &QAbstractButton::pressed, this, [this] {
+      clickVoided_ = refusedOnLeave_;
+      refusedOnLeave_ = false;
+    });
+    connect(button, &forms::CommandButton::Click, this, Guarded([this, h = handler] {
+              if (std::exchange(clickVoided_, false)) return;
+              (this->*h)();
+            }));
+  }
 }
 
 }  // namespace farmdb

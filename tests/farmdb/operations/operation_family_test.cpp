@@ -1,5 +1,6 @@
 // What the six operation forms share: numbering per farm, the same-date question, update in
 // place, delete, moving, the leave checks, and each form's messages letter for letter.
+#include <QApplication>
 #include <QTest>
 
 #include "farmdb/shell/Module1.h"
@@ -415,6 +416,35 @@ TEST_P(FamilyTest, QuitClosesTheForm) {
   Click(Form().Quit);
   EXPECT_FALSE(Form().isVisible());
   EXPECT_FALSE(Form().Loaded());
+}
+
+TEST_P(FamilyTest, AClickThatLeavesARefusedBoxDoesNothingMore) {
+  Open(C().form);
+  TypeInto(C().dateBox, "01/01/2024");
+  TypeInto(C().qtyBox, "12 لتر");
+  Click(Form().Save);
+  if (C().qtyMessage.empty()) {
+    // The fertilization form tests nothing: the save goes on with the number of the text.
+    EXPECT_EQ(Number("select " + C().qtyColumn + " from " + C().table), 12);
+    return;
+  }
+  // The quantity was refused and emptied: the click that left it saves nothing.
+  ASSERT_EQ(dialogs_.Texts(), std::vector<std::string>{C().qtyMessage});
+  EXPECT_EQ(Count(C().table), 0);
+  // The next click is an action of its own.
+  Click(Form().Save);
+  EXPECT_EQ(Count(C().table), 1);
+
+  // A box refused when left by the keyboard stops no later click.
+  Click(Form().NewRec);
+  TypeInto(C().dateBox, "02/01/2024");
+  TypeInto(C().qtyBox, "x");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  Settle();
+  ASSERT_EQ(dialogs_.Texts().back(), C().qtyMessage);
+  TypeInto(C().qtyBox, "5");
+  Click(Form().Save);
+  EXPECT_EQ(Count(C().table), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, FamilyTest, ::testing::ValuesIn(Cases()),
