@@ -6,6 +6,7 @@
 
 #include "farmdb/operations/operation_form.h"
 #include "farmdb/operations/operation_layout.h"
+#include "farmdb/shell/form_styles.h"
 #include "farmdb/shell/handlers.h"
 #include "platform/forms/fonts.h"
 
@@ -15,7 +16,6 @@ namespace {
 const forms::Style kTitleStyle{QStringLiteral("MS Sans Serif"), 12, true, QColor()};
 const forms::Style kLabelStyle{QStringLiteral("Simplified Arabic"), 12, true, QColor()};
 const forms::Style kBoxStyle{QStringLiteral("MS Sans Serif"), 10, false, QColor()};
-const forms::Style kButtonStyle{QStringLiteral("Simplified Arabic"), 12, true, QColor()};
 
 constexpr int kMargin = 120;
 constexpr int kButtonWidth = 1350;
@@ -39,7 +39,7 @@ OperationForm::OperationForm(const OperationKind& kind, std::vector<forms::BoxDe
   setObjectName(QString::fromStdString(kind_.name));
   setWindowTitle(QString::fromStdString(kind_.caption));
   SetBorder(forms::Border::FixedSingle, false, false);
-  setFont(forms::DesignFont("MS Sans Serif", 8.25));
+  setFont(forms::DesignFont(styles::kForm.family, styles::kForm.points));
 
   Data1 = new forms::DataSource(this);
   Data1->setObjectName("Data1");
@@ -81,16 +81,16 @@ void OperationForm::BuildButtons(int top) {
     return forms::Rect{right - (index + 1) * kButtonWidth - index * kButtonGap, rowTop,
                        kButtonWidth, kButtonHeight};
   };
-  Quit = forms::MakeButton(this, "Quit", "خروج", place(0, top), kButtonStyle);
-  Delete = forms::MakeButton(this, "Delete", "الغاء", place(1, top), kButtonStyle);
-  Update = forms::MakeButton(this, "Update", "تعديل", place(2, top), kButtonStyle);
-  Save = forms::MakeButton(this, "Save", "حفظ", place(3, top), kButtonStyle);
-  NewRec = forms::MakeButton(this, "NewRec", "سجل جديد", place(4, top), kButtonStyle);
+  Quit = forms::MakeButton(this, "Quit", "خروج", place(0, top), styles::kButton);
+  Delete = forms::MakeButton(this, "Delete", "الغاء", place(1, top), styles::kButton);
+  Update = forms::MakeButton(this, "Update", "تعديل", place(2, top), styles::kButton);
+  Save = forms::MakeButton(this, "Save", "حفظ", place(3, top), styles::kButton);
+  NewRec = forms::MakeButton(this, "NewRec", "سجل جديد", place(4, top), styles::kButton);
   const int movingTop = top + kButtonHeight + kButtonGap;
-  First = forms::MakeButton(this, "First", "اول", place(0, movingTop), kButtonStyle);
-  Last = forms::MakeButton(this, "Last", "اخر", place(1, movingTop), kButtonStyle);
-  Previous = forms::MakeButton(this, "Previous", "سابق", place(2, movingTop), kButtonStyle);
-  Next = forms::MakeButton(this, "Next", "لاحق", place(3, movingTop), kButtonStyle);
+  First = forms::MakeButton(this, "First", "اول", place(0, movingTop), styles::kButton);
+  Last = forms::MakeButton(this, "Last", "اخر", place(1, movingTop), styles::kButton);
+  Previous = forms::MakeButton(this, "Previous", "سابق", place(2, movingTop), styles::kButton);
+  Next = forms::MakeButton(this, "Next", "لاحق", place(3, movingTop), styles::kButton);
 }
 
 void OperationForm::SetTabOrder() {

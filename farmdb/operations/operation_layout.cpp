@@ -1,24 +1,24 @@
 #include "farmdb/operations/operation_layout.h"
 
+#include "farmdb/shell/form_styles.h"
+
 namespace farmdb::oplayout {
 namespace {
 
-constexpr int kFirstRowTop = 900;
-constexpr int kRowStep = 495;
-constexpr int kBoxHeight = 405;
+// Label at the right, box at its left, every row one height.
+const RowPlaces kRows{.labelLeft = 5700,
+                      .labelWidth = 1620,
+                      .boxLeft = 240,
+                      .boxWidth = 5340,
+                      .height = 405,
+                      .firstTop = 900,
+                      .step = 495};
 constexpr int kRemarkHeight = 1260;
-
-constexpr int kLabelLeft = 5700;
-constexpr int kLabelWidth = 1620;
-constexpr int kBoxLeft = 240;
-constexpr int kBoxWidth = 5340;
 
 // The quantity's row: quantity box, unit label, unit list, right to left.
 constexpr int kQuantityWidth = 1500;
 constexpr int kUnitLabelWidth = 840;
 constexpr int kGap = 60;
-
-int Top(int row) { return kFirstRowTop + row * kRowStep; }
 
 forms::BoxDecl Row(int row, const std::string& control, const std::string& column,
                    forms::BoxKind kind, const std::string& labelName, const std::string& label) {
@@ -28,8 +28,8 @@ forms::BoxDecl Row(int row, const std::string& control, const std::string& colum
   decl.kind = kind;
   decl.labelName = labelName;
   decl.label = label;
-  decl.box = {kBoxLeft, Top(row), kBoxWidth, kBoxHeight};
-  decl.labelPlace = {kLabelLeft, Top(row), kLabelWidth, kBoxHeight};
+  decl.box = kRows.Box(row);
+  decl.labelPlace = kRows.Label(row);
   return decl;
 }
 
@@ -51,7 +51,7 @@ forms::BoxDecl List(int row, const std::string& control, const std::string& colu
 forms::BoxDecl Quantity(int row, const std::string& control, const std::string& column,
                         const std::string& labelName, const std::string& label) {
   forms::BoxDecl decl = Row(row, control, column, forms::BoxKind::Text, labelName, label);
-  decl.box.left = kBoxLeft + kBoxWidth - kQuantityWidth;
+  decl.box.left = kRows.boxLeft + kRows.boxWidth - kQuantityWidth;
   decl.box.width = kQuantityWidth;
   decl.store = forms::Store::Number;
   return decl;
@@ -61,10 +61,10 @@ forms::BoxDecl Unit(int row, const std::string& control, const std::string& colu
                     const std::string& labelName, const std::string& label,
                     std::vector<std::string> entries) {
   forms::BoxDecl decl = List(row, control, column, labelName, label, std::move(entries));
-  const int labelRight = kBoxLeft + kBoxWidth - kQuantityWidth - kGap;
+  const int labelRight = kRows.boxLeft + kRows.boxWidth - kQuantityWidth - kGap;
   decl.labelPlace.left = labelRight - kUnitLabelWidth;
   decl.labelPlace.width = kUnitLabelWidth;
-  decl.box.width = decl.labelPlace.left - kGap - kBoxLeft;
+  decl.box.width = decl.labelPlace.left - kGap - kRows.boxLeft;
   return decl;
 }
 
