@@ -13,7 +13,7 @@
 namespace farmdb {
 namespace {
 
-const forms::Style kTitleStyle{QStringLiteral("MS Sans Serif"), 12, true, QColor()};
+const forms::Style kTitleStyle{QStringLiteral("MS Sans Serif"), 12, false, QColor()};
 const forms::Style kLabelStyle{QStringLiteral("Simplified Arabic"), 12, true, QColor()};
 const forms::Style kBoxStyle{QStringLiteral("MS Sans Serif"), 10, false, QColor()};
 

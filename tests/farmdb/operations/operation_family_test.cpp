@@ -411,6 +411,20 @@ TEST_P(FamilyTest, ARefusedWriteTellsTheUserAndLeavesNoRow) {
   EXPECT_EQ(Count(C().table), 0);
 }
 
+TEST_P(FamilyTest, ATableThatCannotBeReadIsReportedAndTheFormStaysUsable) {
+  Exec("alter table " + C().table + " rename to gone");
+  Open(C().form);
+  ASSERT_EQ(dialogs_.Shown().size(), 1u);
+  EXPECT_EQ(dialogs_.Shown()[0].text.rfind("تعذر تنفيذ العملية على قاعدة البيانات: ", 0), 0u)
+      << dialogs_.Shown()[0].text;
+  for (forms::CommandButton* b : {Form().First, Form().Last, Form().Next, Form().Previous}) {
+    Click(b);
+  }
+  EXPECT_EQ(dialogs_.Shown().size(), 1u);
+  Click(Form().Quit);
+  EXPECT_FALSE(Form().Loaded());
+}
+
 TEST_P(FamilyTest, QuitClosesTheForm) {
   Open(C().form);
   Click(Form().Quit);
