@@ -221,7 +221,6 @@ BENCHMARK(BM_SearchUntilFirstRowsShown)->Unit(benchmark::kMillisecond)->Iteratio
 void BM_PrintSearchedRows(benchmark::State& state) {
   auto form = OpenReport();
   ReportSearch(*form);
-  form->ReportPrinter().SetCurrent("");  // the page goes to a file: no printer is needed
   const std::string file = DatabasePath() + ".lines.txt";
   std::vector<std::string> lines;
   RawPrintToFile(file, &lines);
@@ -365,6 +364,8 @@ int main(int argc, char** argv) {
     if (arg.rfind("--db=", 0) == 0) DatabasePath() = arg.substr(5);
   }
   forms::Application app(argc, argv);
+  // Measured as on a machine with no printer: the pages would go to a file.
+  forms::Printer::SetPrinterList([] { return std::vector<forms::PrinterEntry>{}; });
   if (!child.empty()) return Child(child);
 
   static const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();

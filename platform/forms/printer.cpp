@@ -58,7 +58,21 @@ Printer::~Printer() {
   }
 }
 
+namespace {
+
+std::function<std::vector<PrinterEntry>()>& PrinterList() {
+  static std::function<std::vector<PrinterEntry>()> list;
+  return list;
+}
+
+}  // namespace
+
+void Printer::SetPrinterList(std::function<std::vector<PrinterEntry>()> list) {
+  PrinterList() = std::move(list);
+}
+
 std::vector<PrinterEntry> Printer::Printers() {
+  if (PrinterList()) return PrinterList()();
   std::vector<PrinterEntry> list;
   const QString defaultName = QPrinterInfo::defaultPrinterName();
   for (const QString& name : QPrinterInfo::availablePrinterNames()) {

@@ -5,6 +5,7 @@
 // document handed over when it is ended (EndDoc). With no printer installed the pages go to
 // a PDF file, whose path the caller gives and then tells the user.
 #include <QFont>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -43,6 +44,9 @@ class Printer {
 
   // The system's printers, in the system's order.
   static std::vector<PrinterEntry> Printers();
+  // Where Printers() takes its list: the system by default (an empty function); tests give
+  // a list of their own so that they do not depend on the machine's printers.
+  static void SetPrinterList(std::function<std::vector<PrinterEntry>()> list);
 
   // The printer the next document goes to: the system's default printer at first (or the
   // first printer when none is the default); empty when no printer is installed.

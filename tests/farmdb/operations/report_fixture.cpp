@@ -55,6 +55,8 @@ void ReportFormTest::SetUpNoWait() {
                                 },
                                 [] { return std::string("مزرعة الصوب"); }});
   farmdb::MsgShowing = 0;
+  // No printer is installed, whatever the machine has.
+  forms::Printer::SetPrinterList([] { return std::vector<forms::PrinterEntry>{}; });
   form_ = std::make_unique<farmdb::frmRep>();
   form_->ShowModeless();
   QApplication::setActiveWindow(form_.get());
@@ -65,6 +67,7 @@ void ReportFormTest::TearDown() {
     form_->Unload();
     form_.reset();
   }
+  forms::Printer::SetPrinterList(nullptr);
   farmdb::WithdrawFarmProvider();
   farmdb::AppDb.reset();
   std::filesystem::current_path(oldDir_);

@@ -102,14 +102,12 @@ TEST_F(ReportFormTest, NoKindChosenSearchAndPrintDoNothing) {
 }
 
 TEST_F(ReportFormTest, IrrigationPrintedRightAfterOpeningIsTitleAndHeaderAlone) {
-  form_->ReportPrinter().SetCurrent("");  // no printer: the page goes to a file
   ChooseKind("رى");
   Click(form_->Print1);
   EXPECT_EQ(form_->ReportPrinter().LinesPrinted(), 2);
 }
 
 TEST_F(ReportFormTest, HarvestPrintedBeforeAnySearchHoldsTheRowsOfEveryFarm) {
-  form_->ReportPrinter().SetCurrent("");
   ChooseKind("حصاد");
   Click(form_->Print1);
   EXPECT_EQ(form_->ReportPrinter().LinesPrinted(), 2 + 7);
@@ -122,7 +120,6 @@ TEST_F(ReportFormTest, HarvestPrintedBeforeAnySearchHoldsTheRowsOfEveryFarm) {
 }
 
 TEST_F(ReportFormTest, ClosingTheFormHandsThePagesOverAndSaysWhereTheFileIs) {
-  form_->ReportPrinter().SetCurrent("");
   ChooseKind("حصاد");
   Click(form_->Print1);
   Click(form_->Quit);

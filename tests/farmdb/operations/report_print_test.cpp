@@ -37,7 +37,6 @@ TEST(ReportPdfPath, LiesBesideTheDatabase) {
 }
 
 TEST_F(ReportFormTest, AFileThatCannotBeMadeIsToldAndNothingIsPrinted) {
-  form_->ReportPrinter().SetCurrent("");
   form_->ReportPrinter().SetPdfFile(dir_.File("no such folder/report.pdf"));
   ChooseKind("حصاد");
   Click(form_->Print1);
@@ -48,6 +47,18 @@ TEST_F(ReportFormTest, AFileThatCannotBeMadeIsToldAndNothingIsPrinted) {
   dialogs_.Clear();
   Click(form_->Quit);
   EXPECT_TRUE(dialogs_.Shown().empty());
+}
+
+TEST_F(ReportFormTest, PrintTakesTheSystemsDefaultPrinter) {
+  forms::Printer::SetPrinterList([] {
+    return std::vector<forms::PrinterEntry>{{"Hall", false}, {"Office", true}};
+  });
+  ChooseKind("رى");
+  EXPECT_EQ(form_->ReportPrinter().Current(), "");
+  Click(form_->Print1);
+  EXPECT_EQ(form_->ReportPrinter().Current(), "Office");
+  EXPECT_EQ(form_->ReportPrinter().LinesPrinted(), 2);
+  form_->ReportPrinter().KillDoc();  // no such printer here to hand the page to
 }
 
 }  // namespace
