@@ -1,5 +1,6 @@
 // The report on paper: the printer's choice, the kind's lines, and the hand-over of the
 // document when the form closes.
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -55,7 +56,15 @@ void frmRep::Print1_Click() {
 
 void frmRep::EndReport() {
   try {
-    const auto handed = printer_.EndDoc();
+    std::optional<forms::HandedOver> handed;
+    {
+      // Drawing the pages of a long report takes a while: the pointer says so meanwhile.
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      const struct Restore {
+        ~Restore() { QApplication::restoreOverrideCursor(); }
+      } restore;
+      handed = printer_.EndDoc();
+    }
     if (handed && handed->toFile) {
       forms::MsgBox(kSavedToFile + handed->where, forms::MsgButtons::Ok,
                     forms::MsgIcon::Information, kNoticeTitle, this);
