@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include "farmdb/shell/Module1.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "tests/support_gui/farm_forms.h"
 #include "tests/support_gui/lists.h"
 
 namespace guitest {
@@ -58,9 +58,7 @@ void StartFormTest::SetUp() {
   std::filesystem::current_path(dir_.path());
   farmdb::MsgShowing = 0;
   form_ = std::make_unique<farmdb::frmPlant>();
-  form_->ShowModeless();
-  QApplication::setActiveWindow(form_.get());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  ASSERT_TRUE(ShowActive(*form_));
 }
 
 void StartFormTest::TearDown() {
@@ -74,12 +72,7 @@ void StartFormTest::TearDown() {
 
 void StartFormTest::Exec(const std::string& sql) { farmdb::AppDb->Execute(sql); }
 
-long long StartFormTest::Count(const std::string& sql) {
-  auto rs = farmdb::AppDb->OpenRecordset(sql);
-  if (rs->Eof()) return -1;
-  const auto names = rs->FieldNames();
-  return static_cast<long long>(rs->Field(names.at(0)).AsNumber());
-}
+long long StartFormTest::Count(const std::string& sql) { return guitest::Count(sql); }
 
 void StartFormTest::Pick(QComboBox* list, const std::string& entry) {
   const int at = list->findText(QString::fromStdString(entry), Qt::MatchExactly);
@@ -103,36 +96,13 @@ void StartFormTest::ChooseFarm(const std::string& sector, const std::string& gov
   Pick(form_->FrmCombo, farm);
 }
 
-namespace {
-
-QLineEdit* EditOf(QWidget* box) {
-  if (auto* edit = qobject_cast<QLineEdit*>(box)) return edit;
-  if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->lineEdit();
-  return nullptr;
+void StartFormTest::ChooseGreenhouse() {
+  ChooseFarm("القطاع الأول", "المحافظة أ", "مركز أ1", "مزرعة الصوب");
 }
-
-// Key presses that carry their text, as a keyboard of any language sends them.
-void TypeKeys(QLineEdit* edit, const std::string& text) {
-  for (const QChar ch : QString::fromStdString(text)) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(edit, &press);
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(edit, &release);
-  }
-}
-
-}  // namespace
 
 void StartFormTest::TypeInto(QWidget* box, const std::string& text) {
-  QLineEdit* edit = EditOf(box);
-  ASSERT_NE(edit, nullptr);
   Activate();
-  QTest::mouseClick(edit, Qt::LeftButton);
-  edit->setFocus(Qt::MouseFocusReason);
-  edit->selectAll();
-  QTest::keyClick(edit, Qt::Key_Delete);
-  TypeKeys(edit, text);
-  Settle();
+  ClickAndType(box, text);
 }
 
 void StartFormTest::TabAndType(QWidget* box, const std::string& text) {
@@ -154,16 +124,10 @@ void StartFormTest::LeaveTo(QWidget* next) {
 }
 
 void StartFormTest::Activate() {
-  // Off screen nothing gives the window back its activation when a dialog closes, as a
-  // window manager does; without it focus changes raise no focus events.
-  if (QApplication::activeWindow() != form_.get() && !QApplication::activeModalWidget()) {
-    QApplication::setActiveWindow(form_.get());
-  }
+  // Without the activation focus changes raise no focus events.
+  ActivateUnlessModal(form_.get());
 }
 
-void StartFormTest::Settle() {
-  QApplication::processEvents();
-  QTest::qWait(10);
-}
+void StartFormTest::Settle() { guitest::Settle(); }
 
 }  // namespace guitest

@@ -35,6 +35,8 @@ class StartFormTest : public ::testing::Test {
   // Sector, governorate, directorate and farm picked in turn.
   void ChooseFarm(const std::string& sector, const std::string& governorate,
                   const std::string& directorate, const std::string& farm);
+  // The farm "مزرعة الصوب" (kGreenhouseKey) chosen so.
+  void ChooseGreenhouse();
   // The user clicks into a box, types the text (replacing what it held) and stays there.
   void TypeInto(QWidget* box, const std::string& text);
   // The user tabs into a box (no click on it), replaces its text by typing and stays there.

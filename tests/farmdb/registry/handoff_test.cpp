@@ -3,8 +3,6 @@
 #include <sqlite3.h>
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -17,6 +15,7 @@
 #include "farmdb/sitedata/frmsoilana.h"
 #include "farmdb/sitedata/frmwatana.h"
 #include "tests/farmdb/registry/farm_entry.h"
+#include "tests/support_gui/farm_forms.h"
 #include "tests/support_gui/lists.h"
 
 namespace {
@@ -54,10 +53,6 @@ class HandOffTest : public FarmEntryTest {
          ", 'نعم')");
     Exec("insert into water_analysis_table (gid, did, fid, water_analysis) values (" + key +
          ", 'نعم')");
-  }
-
-  void ChooseTheGreenhouse() {
-    ChooseFarm(farmtest::kSector, farmtest::kGovernorate, farmtest::kDirectorate, "مزرعة الصوب");
   }
 
   // Quit, and the question answered.
@@ -105,7 +100,7 @@ class LeavingTest : public HandOffTest, public ::testing::WithParamInterface<Lea
 TEST_P(LeavingTest, OnlyQuitAnsweredYesHandsTheCompleteFarmOver) {
   const LeavingCase& c = GetParam();
   StoreProfile(10, 100, 1);
-  ChooseTheGreenhouse();
+  ChooseGreenhouse();
   dialogs_.Clear();
   switch (c.how) {
     case LeavingCase::CloseButton:
@@ -137,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HandOffTest, TheQuestionAndTheNoticeAreShownAsTheirKinds) {
   StoreProfile(10, 100, 1);
-  ChooseTheGreenhouse();
+  ChooseGreenhouse();
   dialogs_.Clear();
   dialogs_.Queue({Answer::Yes, Answer::Ok});
   Click(form_->Quit);
@@ -150,7 +145,7 @@ TEST_F(HandOffTest, TheQuestionAndTheNoticeAreShownAsTheirKinds) {
 
 TEST_F(HandOffTest, TheQuestionClosedWithoutAnAnswerDoesNothing) {
   StoreProfile(10, 100, 1);
-  ChooseTheGreenhouse();
+  ChooseGreenhouse();
   QuitAnswering(Answer::Close);
   EXPECT_EQ(dialogs_.Texts(), Texts{kQuestion});
   EXPECT_TRUE(form_->Loaded());
@@ -172,7 +167,7 @@ TEST_P(MissingPartTest, TheFirstMissingPartIsReportedAndNothingIsWritten) {
   const MissingCase& c = GetParam();
   StoreProfile(10, 100, 1);
   for (const std::string& sql : c.remove) Exec(sql);
-  ChooseTheGreenhouse();
+  ChooseGreenhouse();
   dialogs_.Clear();
   dialogs_.Queue({Answer::Yes, Answer::Ok});
   Click(form_->Quit);
@@ -221,7 +216,7 @@ TEST_F(HandOffTest, BothAnalysesAnsweredNoPass) {
   StoreProfile(10, 100, 1);
   Exec("delete from soil_analysis_table");
   Exec("delete from water_analysis_table");
-  ChooseTheGreenhouse();
+  ChooseGreenhouse();
   Click(form_->CmdNo11);
   Click(form_->CmdNo22);
   dialogs_.Clear();
@@ -277,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, NamesTest,
 // names that farm, whose profile was checked, and not the farm clicked before.
 TEST_F(HandOffTest, AFarmJustSavedIsTheFarmHandedOver) {
   StoreProfile(10, 100, 1);
-  ChooseTheGreenhouse();  // farm 1 clicked
+  ChooseGreenhouse();  // farm 1 clicked
   FillGreenhouse("صوبة جديدة", farmtest::kDirectorate);
   dialogs_.Clear();
   dialogs_.Queue(Answer::Ok);
@@ -348,19 +343,7 @@ class EndToEndTest : public HandOffTest {
   // The user clicks into a box, empties it and types the text.
   void Key(QWidget* box, const std::string& text) {
     Return();
-    auto* edit = qobject_cast<QLineEdit*>(box);
-    ASSERT_NE(edit, nullptr);
-    QTest::mouseClick(edit, Qt::LeftButton);
-    edit->setFocus(Qt::MouseFocusReason);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    for (const QChar ch : QString::fromStdString(text)) {
-      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-      QApplication::sendEvent(edit, &press);
-      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-      QApplication::sendEvent(edit, &release);
-    }
-    Settle();
+    guitest::ClickAndType(box, text);
   }
   void Press(QWidget* button) {
     Return();

@@ -3,9 +3,6 @@
 // picking an answer from the list, typing into a box, clicking a button.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QTest>
 #include <map>
 #include <memory>
@@ -18,12 +15,13 @@
 #include "platform/db/recordset.h"
 #include "tests/support/test_db.h"
 #include "tests/support_gui/dialogs.h"
+#include "tests/support_gui/farm_forms.h"
 #include "tests/support_gui/lists.h"
 
 namespace analysistest {
 
 // The farm the form works on, and another farm of the same directorate.
-inline constexpr const char* kFarm = "gid = 10 and did = 100 and fid = 1";
+inline constexpr const char* kFarm = guitest::kGreenhouseKey;
 
 class AnalysisFormTest : public ::testing::Test {
  protected:
@@ -72,10 +70,7 @@ class AnalysisFormTest : public ::testing::Test {
     auto rs = farmdb::AppDb->OpenRecordset(sql);
     return !rs->Eof() && rs->Field(column).IsNull();
   }
-  long long Count(const std::string& sql) {
-    auto rs = farmdb::AppDb->OpenRecordset(sql);
-    return static_cast<long long>(rs->Field(rs->FieldNames().at(0)).AsNumber());
-  }
+  long long Count(const std::string& sql) { return guitest::Count(sql); }
 
   // The user opens the list and clicks the entry.
   void Pick(QComboBox* list, const std::string& entry) {
@@ -86,21 +81,13 @@ class AnalysisFormTest : public ::testing::Test {
 
   // The user clicks into a box, selects its text and types over it, key by key.
   void TypeInto(QWidget* box, const std::string& text) {
-    QLineEdit* edit = qobject_cast<QLineEdit*>(box);
-    if (!edit) {
-      if (auto* combo = qobject_cast<QComboBox*>(box)) edit = combo->lineEdit();
-    }
+    QLineEdit* edit = guitest::EditOf(box);
     ASSERT_NE(edit, nullptr);
     Activate();
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     if (!edit->text().isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
-    for (const QChar ch : QString::fromStdString(text)) {
-      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-      QApplication::sendEvent(edit, &press);
-      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-      QApplication::sendEvent(edit, &release);
-    }
+    guitest::TypeKeys(edit, text);
     Settle();
   }
 
@@ -110,15 +97,8 @@ class AnalysisFormTest : public ::testing::Test {
     Settle();
   }
 
-  void Activate() {
-    if (QApplication::activeWindow() != form_.get() && !QApplication::activeModalWidget()) {
-      QApplication::setActiveWindow(form_.get());
-    }
-  }
-  void Settle() {
-    QApplication::processEvents();
-    QTest::qWait(10);
-  }
+  void Activate() { guitest::ActivateUnlessModal(form_.get()); }
+  void Settle() { guitest::Settle(); }
 
   TempDir dir_;
   std::unique_ptr<farmdb::AnalysisForm> form_;

@@ -1,9 +1,6 @@
 #pragma once
 // The soil and water form shown for a farm chosen on the start form, with the steps a user
 // takes on it: typing into a box, leaving it, clicking a button.
-#include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -12,12 +9,10 @@
 
 #include "farmdb/shell/Module1.h"
 #include "farmdb/sitedata/frmSW.h"
+#include "tests/support_gui/farm_forms.h"
 #include "tests/support_gui/start_form.h"
 
 namespace guitest {
-
-// The farm "مزرعة الصوب": gid 10, did 100, fid 1.
-inline constexpr const char* kFarmKey = "gid = 10 and did = 100 and fid = 1";
 
 class SoilWaterTest : public StartFormTest {
  protected:
@@ -25,7 +20,7 @@ class SoilWaterTest : public StartFormTest {
 
   void SetUp() override {
     StartFormTest::SetUp();
-    ChooseFarm("القطاع الأول", "المحافظة أ", "مركز أ1", "مزرعة الصوب");
+    ChooseGreenhouse();
   }
   void TearDown() override {
     if (sw_) {
@@ -39,37 +34,16 @@ class SoilWaterTest : public StartFormTest {
   void Open() {
     dialogs_.Clear();
     sw_ = std::make_unique<farmdb::frmSW>(form_.get());
-    sw_->ShowModeless();
-    QApplication::setActiveWindow(sw_.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(sw_.get()));
+    ASSERT_TRUE(ShowActive(*sw_));
   }
 
   // Makes the form the active window again, as after a dialog closes.
-  void ActivateForm() {
-    if (QApplication::activeWindow() != sw_.get() && !QApplication::activeModalWidget()) {
-      QApplication::setActiveWindow(sw_.get());
-    }
-  }
+  void ActivateForm() { ActivateUnlessModal(sw_.get()); }
 
   // The user clicks into the box, empties it, types the text and stays there.
   void Type(QWidget* box, const std::string& text) {
-    QLineEdit* edit = qobject_cast<QLineEdit*>(box);
-    if (!edit) {
-      if (auto* combo = qobject_cast<QComboBox*>(box)) edit = combo->lineEdit();
-    }
-    ASSERT_NE(edit, nullptr);
     ActivateForm();
-    QTest::mouseClick(edit, Qt::LeftButton);
-    edit->setFocus(Qt::MouseFocusReason);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    for (const QChar ch : QString::fromStdString(text)) {
-      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-      QApplication::sendEvent(edit, &press);
-      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-      QApplication::sendEvent(edit, &release);
-    }
-    Settle();
+    ClickAndType(box, text);
   }
 
   // The focus moves on to another control of the form, as by a click on it.
@@ -107,12 +81,12 @@ class SoilWaterTest : public StartFormTest {
 
   // Rows of the farm in a table.
   long long Rows(const std::string& table) {
-    return Count("select count(*) from " + std::string(table) + " where " + kFarmKey);
+    return Count("select count(*) from " + std::string(table) + " where " + kGreenhouseKey);
   }
   // A column of the farm's row, as the database holds it (Null reads back as "NULL").
   std::string Stored(const std::string& table, const std::string& column) {
     auto rs = farmdb::AppDb->OpenRecordset("select " + column + " as v from " + table + " where " +
-                                           kFarmKey);
+                                           kGreenhouseKey);
     if (rs->Eof()) return "no row";
     const db::Value v = rs->Field("v");
     return v.IsNull() ? "NULL" : v.AsText();
