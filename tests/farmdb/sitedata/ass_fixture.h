@@ -1,8 +1,6 @@
 #pragma once
 // The site assessment form shown for a farm chosen on the start form, with the steps a user
 // takes on it: typing into a box and clicking a button.
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
@@ -10,18 +8,16 @@
 
 #include "farmdb/shell/Module1.h"
 #include "farmdb/sitedata/frmAss.h"
+#include "tests/support_gui/farm_forms.h"
 #include "tests/support_gui/start_form.h"
 
 namespace guitest {
-
-// The farm "مزرعة الصوب": gid 10, did 100, fid 1.
-inline constexpr const char* kAssessedFarm = "gid = 10 and did = 100 and fid = 1";
 
 class AssessmentTest : public StartFormTest {
  protected:
   void SetUp() override {
     StartFormTest::SetUp();
-    ChooseFarm("القطاع الأول", "المحافظة أ", "مركز أ1", "مزرعة الصوب");
+    ChooseGreenhouse();
   }
   void TearDown() override {
     if (ass_) {
@@ -35,30 +31,15 @@ class AssessmentTest : public StartFormTest {
   void Open() {
     dialogs_.Clear();
     ass_ = std::make_unique<farmdb::frmAss>(form_.get());
-    ass_->ShowModeless();
-    QApplication::setActiveWindow(ass_.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(ass_.get()));
+    ASSERT_TRUE(ShowActive(*ass_));
   }
 
-  void ActivateForm() {
-    if (QApplication::activeWindow() != ass_.get() && !QApplication::activeModalWidget()) {
-      QApplication::setActiveWindow(ass_.get());
-    }
-  }
+  void ActivateForm() { ActivateUnlessModal(ass_.get()); }
 
   // The user clicks into the box, empties it and types the text.
   void Type(QLineEdit* edit, const std::string& text) {
     ActivateForm();
-    QTest::mouseClick(edit, Qt::LeftButton);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    for (const QChar ch : QString::fromStdString(text)) {
-      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-      QApplication::sendEvent(edit, &press);
-      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-      QApplication::sendEvent(edit, &release);
-    }
-    Settle();
+    ClickAndType(edit, text);
   }
 
   // Types the eight values in the order of the form's rows.
@@ -81,7 +62,7 @@ class AssessmentTest : public StartFormTest {
     Settle();
   }
 
-  long long Rows(const std::string& where = kAssessedFarm) {
+  long long Rows(const std::string& where = kGreenhouseKey) {
     return Count("select count(*) from soil_assessment_table where " + where);
   }
 
@@ -91,7 +72,7 @@ class AssessmentTest : public StartFormTest {
     auto rs = farmdb::AppDb->OpenRecordset(
         "select gid, did, fid, boron, rsc, chloride_sulphate, sar, profile_depth, ca_carbonate,"
         " max_d_tc_ss, min_d_rh_ss from soil_assessment_table where " +
-        std::string(kAssessedFarm));
+        std::string(kGreenhouseKey));
     if (rs->Eof()) return "no row";
     std::string row;
     for (const std::string& name : rs->FieldNames()) {
