@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 
+#include "farmdb/registry/farm_texts.h"
 #include "farmdb/registry/frmPlant.h"
 #include "farmdb/shell/Module1.h"
 #include "farmdb/shell/farm_key.h"
@@ -14,9 +15,6 @@
 
 namespace farmdb {
 namespace {
-
-constexpr const char* kEnterOrChooseFarm =
-    "من فضلك ادخل بيانات المزرعة ثم احفظها او اختار مزرعة اولا";
 
 const forms::Style kMenuStyle{"Simplified Arabic", 10};
 
@@ -47,7 +45,7 @@ void frmPlant::BuildMenuBar() {
   item(program, "mnuCloseApp", "إنهاء البرنامج", &frmPlant::CloseApp);
 }
 
-void frmPlant::OpenAss() { ShowForChosenFarm<frmAss>(this, kEnterOrChooseFarm); }
+void frmPlant::OpenAss() { ShowForChosenFarm<frmAss>(this, kNoFarmChosen); }
 
 void frmPlant::CloseApp() {
   AppDb->Close();
