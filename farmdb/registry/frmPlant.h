@@ -224,6 +224,7 @@ class frmPlant : public forms::Form {
 
  public:
   // Openers of the forms without a button: each shows its form modally for the chosen farm.
+  void OpenRep();
   void OpenAss();
   // Closes the database and ends the program at once.
   void CloseApp();

@@ -3,7 +3,9 @@
 // the chosen farm, or tells the user to choose a farm first.
 #include <QCoreApplication>
 #include <QMenu>
+#include <type_traits>
 
+#include "farmdb/operations/frmRep.h"
 #include "farmdb/registry/farm_texts.h"
 #include "farmdb/registry/frmPlant.h"
 #include "farmdb/shell/Module1.h"
@@ -16,6 +18,9 @@
 namespace farmdb {
 namespace {
 
+// The refusal of the operation forms' and the report's openers.
+constexpr const char* kChooseFarmFirst = "اختار مزرعة اولا";
+
 const forms::Style kMenuStyle{"Simplified Arabic", 10};
 
 // Shows the form modally for the chosen farm; without a chosen farm, the error instead.
@@ -25,8 +30,13 @@ void ShowForChosenFarm(QWidget* owner, const char* noFarmText) {
     ShowError(noFarmText);
     return;
   }
-  Shown form(owner);
-  form.ShowModal();
+  if constexpr (std::is_constructible_v<Shown, QWidget*>) {
+    Shown form(owner);
+    form.ShowModal();
+  } else {
+    Shown form;
+    form.ShowModal();
+  }
 }
 
 }  // namespace
@@ -39,11 +49,15 @@ void frmPlant::BuildMenuBar() {
   };
 
   QMenu* forms = bar->AddMenu("mnuForms", "&النماذج");
+  item(forms, "mnuRep", "تقارير", &frmPlant::OpenRep);
+  forms->addSeparator();
   item(forms, "mnuAss", "تقييم الموقع", &frmPlant::OpenAss);
 
   QMenu* program = bar->AddMenu("mnuProgram", "&إنهاء");
   item(program, "mnuCloseApp", "إنهاء البرنامج", &frmPlant::CloseApp);
 }
+
+void frmPlant::OpenRep() { ShowForChosenFarm<frmRep>(this, kChooseFarmFirst); }
 
 void frmPlant::OpenAss() { ShowForChosenFarm<frmAss>(this, kNoFarmChosen); }
 

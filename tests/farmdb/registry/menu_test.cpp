@@ -25,12 +25,14 @@ constexpr const char* kEnterOrChooseFarm =
 // An entry of the forms menu: its caption (the opened form's caption) and the refusal
 // shown when no farm is chosen.
 struct Opener {
+  std::string name;
   std::string caption;
   std::string refusal;
 };
 
 const std::vector<Opener> kOpeners = {
-    {"تقييم الموقع", kEnterOrChooseFarm},
+    {"OpenRep", "تقارير", kChooseFarm},
+    {"OpenAss", "تقييم الموقع", kEnterOrChooseFarm},
 };
 
 std::string Caption(const QAction* action) { return action->text().remove('&').toStdString(); }
@@ -195,6 +197,6 @@ TEST_P(OpenerTest, WithAFarmShowsTheFormModally) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, OpenerTest, ::testing::ValuesIn(kOpeners),
-                         [](const auto& row) { return "Entry" + std::to_string(row.index); });
+                         [](const auto& row) { return row.param.name; });
 
 }  // namespace
