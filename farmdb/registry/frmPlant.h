@@ -224,6 +224,12 @@ class frmPlant : public forms::Form {
 
  public:
   // Openers of the forms without a button: each shows its form modally for the chosen farm.
+  void OpenIrr();
+  void OpenFer();
+  void OpenProtec();
+  void OpenCare();
+  void OpenDIaTre();
+  void OpenHarv();
   void OpenRep();
   void OpenAss();
   // Closes the database and ends the program at once.

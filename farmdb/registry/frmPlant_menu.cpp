@@ -5,6 +5,12 @@
 #include <QMenu>
 #include <type_traits>
 
+#include "farmdb/operations/frmCare.h"
+#include "farmdb/operations/frmDIaTre.h"
+#include "farmdb/operations/frmFer.h"
+#include "farmdb/operations/frmHarv.h"
+#include "farmdb/operations/frmIrr.h"
+#include "farmdb/operations/frmProtec.h"
 #include "farmdb/operations/frmRep.h"
 #include "farmdb/registry/farm_texts.h"
 #include "farmdb/registry/frmPlant.h"
@@ -49,6 +55,13 @@ void frmPlant::BuildMenuBar() {
   };
 
   QMenu* forms = bar->AddMenu("mnuForms", "&النماذج");
+  item(forms, "mnuIrr", "عملية الرى", &frmPlant::OpenIrr);
+  item(forms, "mnuFer", "عملية التسميد", &frmPlant::OpenFer);
+  item(forms, "mnuProtec", "عملية الوقاية", &frmPlant::OpenProtec);
+  item(forms, "mnuCare", "عملية العناية", &frmPlant::OpenCare);
+  item(forms, "mnuDIaTre", "عملية التشخيص و العلاج", &frmPlant::OpenDIaTre);
+  item(forms, "mnuHarv", "عملية الحصاد", &frmPlant::OpenHarv);
+  forms->addSeparator();
   item(forms, "mnuRep", "تقارير", &frmPlant::OpenRep);
   forms->addSeparator();
   item(forms, "mnuAss", "تقييم الموقع", &frmPlant::OpenAss);
@@ -57,6 +70,12 @@ void frmPlant::BuildMenuBar() {
   item(program, "mnuCloseApp", "إنهاء البرنامج", &frmPlant::CloseApp);
 }
 
+void frmPlant::OpenIrr() { ShowForChosenFarm<frmIrr>(this, kChooseFarmFirst); }
+void frmPlant::OpenFer() { ShowForChosenFarm<frmFer>(this, kChooseFarmFirst); }
+void frmPlant::OpenProtec() { ShowForChosenFarm<frmProtec>(this, kChooseFarmFirst); }
+void frmPlant::OpenCare() { ShowForChosenFarm<frmCare>(this, kChooseFarmFirst); }
+void frmPlant::OpenDIaTre() { ShowForChosenFarm<frmDIaTre>(this, kChooseFarmFirst); }
+void frmPlant::OpenHarv() { ShowForChosenFarm<frmHarv>(this, kChooseFarmFirst); }
 void frmPlant::OpenRep() { ShowForChosenFarm<frmRep>(this, kChooseFarmFirst); }
 
 void frmPlant::OpenAss() { ShowForChosenFarm<frmAss>(this, kNoFarmChosen); }

@@ -31,6 +31,12 @@ struct Opener {
 };
 
 const std::vector<Opener> kOpeners = {
+    {"OpenIrr", "عملية الرى", kChooseFarm},
+    {"OpenFer", "عملية التسميد", kChooseFarm},
+    {"OpenProtec", "عملية الوقاية", kChooseFarm},
+    {"OpenCare", "عملية العناية", kChooseFarm},
+    {"OpenDIaTre", "عملية التشخيص و العلاج", kChooseFarm},
+    {"OpenHarv", "عملية الحصاد", kChooseFarm},
     {"OpenRep", "تقارير", kChooseFarm},
     {"OpenAss", "تقييم الموقع", kEnterOrChooseFarm},
 };
