@@ -22,7 +22,8 @@ namespace farmdb {
 class frmPlant : public forms::Form {
   Q_OBJECT
  public:
-  frmPlant();
+  // The load opens the program's database from the named file.
+  explicit frmPlant(std::string databaseFile);
   ~frmPlant() override;
 
   // Empties the farm list's text and the 24 farm boxes.
@@ -148,6 +149,7 @@ class frmPlant : public forms::Form {
   void Form_Unload() override;
 
  private:
+  std::string databaseFile_;
   // The 24 farm boxes, declared once; built, bound, cleared and written from the declaration.
   forms::BoundBoxes farmBoxes_;
 

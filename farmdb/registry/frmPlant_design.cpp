@@ -1,6 +1,7 @@
 // The start form as designed: its window, heading, frames, lists, farm boxes and buttons.
 #include <QApplication>
 #include <QCloseEvent>
+#include <utility>
 
 #include "farmdb/registry/farm_boxes.h"
 #include "farmdb/registry/frmPlant.h"
@@ -27,7 +28,8 @@ const Style kBoxStyle{"MS Sans Serif", 8.25};
 
 }  // namespace
 
-frmPlant::frmPlant() : forms::Form(nullptr), farmBoxes_(FarmBoxes()) {
+frmPlant::frmPlant(std::string databaseFile)
+    : forms::Form(nullptr), databaseFile_(std::move(databaseFile)), farmBoxes_(FarmBoxes()) {
   g_instance = this;
   RegisterFarmProvider({[this] {
                           FarmKey key;

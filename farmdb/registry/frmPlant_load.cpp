@@ -18,7 +18,7 @@ void frmPlant::Form_Load() {
 
   SelectionDone = 0;
 
-  AppDb = OpenProgramDatabase();
+  AppDb = OpenProgramDatabase(databaseFile_);
   for (forms::DataSource* source : {Data1, Data2, Data3, Data4, Data5, Data6, Data27}) {
     source->SetDatabase(AppDb);
   }

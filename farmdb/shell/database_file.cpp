@@ -5,6 +5,14 @@
 #include <system_error>
 
 namespace farmdb {
+namespace {
+
+// Unicode directional isolates: left to right, by the text's first strong letter, and the end.
+constexpr const char* kLeftToRightIsolate = "\u2066";
+constexpr const char* kFirstStrongIsolate = "\u2068";
+constexpr const char* kPopIsolate = "\u2069";
+
+}  // namespace
 
 std::string OpenFailureMessage(const std::string& file, const std::string& engineMessage) {
   namespace fs = std::filesystem;
@@ -12,7 +20,7 @@ std::string OpenFailureMessage(const std::string& file, const std::string& engin
   const fs::path path = fs::absolute(file, ec);
   std::string reason;
   if (!fs::exists(path, ec)) {
-    reason = "الملف غير موجود فى المجلد الحالى";
+    reason = fs::path(file).is_relative() ? "الملف غير موجود فى المجلد الحالى" : "الملف غير موجود";
   } else if (fs::is_directory(path, ec)) {
     reason = "الاسم لمجلد وليس لملف";
   } else if (::access(path.c_str(), R_OK | W_OK) != 0) {
@@ -22,20 +30,22 @@ std::string OpenFailureMessage(const std::string& file, const std::string& engin
   } else {
     reason = "الملف تالف أو ليس قاعدة بيانات أو مقفل من برنامج آخر";
   }
-  return "تعذر فتح قاعدة البيانات \"" + path.string() + "\": " + reason + " (" + engineMessage +
+  // A path reads left to right whatever letters its folders bear.
+  return std::string("تعذر فتح قاعدة البيانات \"") + kLeftToRightIsolate + path.string() +
+         kPopIsolate + "\": " + reason + " (" + kFirstStrongIsolate + engineMessage + kPopIsolate +
          ")";
 }
 
-std::shared_ptr<db::Database> OpenProgramDatabase() {
+std::shared_ptr<db::Database> OpenProgramDatabase(const std::string& file) {
   try {
-    auto database = db::Database::Open(kDatabaseFile);
+    auto database = db::Database::Open(file);
     // Writing is needed from the start: the hand-off table is emptied at every start. A file
     // or folder that cannot be written is found here rather than at the first save.
     database->Execute("BEGIN IMMEDIATE");
     database->Execute("ROLLBACK");
     return database;
   } catch (const db::DbError& error) {
-    throw DatabaseOpenError(OpenFailureMessage(kDatabaseFile, error.what()));
+    throw DatabaseOpenError(OpenFailureMessage(file, error.what()));
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The program's one database file, opened from the current folder.
+// The program's one database file: "db2_97.mdb" in the current folder, or the file its caller
+// names.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -16,10 +17,12 @@ class DatabaseOpenError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Opens "db2_97.mdb" from the current folder for reading and writing; never creates it.
-std::shared_ptr<db::Database> OpenProgramDatabase();
+// Opens the database file for reading and writing; never creates it.
+std::shared_ptr<db::Database> OpenProgramDatabase(const std::string& file);
 
-// The Arabic message for a database file that could not be opened.
+// The Arabic message for a database file that could not be opened. The file's path and the
+// engine's own words are each isolated in their own direction, so that neither is scrambled by
+// the Arabic around them.
 std::string OpenFailureMessage(const std::string& file, const std::string& engineMessage);
 
 }  // namespace farmdb

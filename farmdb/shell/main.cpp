@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
   app.setApplicationName("OrvaneDb");
   app.setQuitOnLastWindowClosed(true);
 
-  farmdb::frmPlant start;
+  // The database file "db2_97.mdb" of the current folder.
+  farmdb::frmPlant start(farmdb::kDatabaseFile);
   try {
     start.ShowModeless();
   } catch (const farmdb::DatabaseOpenError& error) {

@@ -1,10 +1,8 @@
 #include "tests/support_gui/start_form.h"
 
-#include <unistd.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <filesystem>
 
 #include "farmdb/shell/Module1.h"
 #include "platform/db/database.h"
@@ -54,10 +52,8 @@ void StartFormTest::SetUp() {
       start = end + 1;
     }
   }
-  oldDir_ = std::filesystem::current_path().string();
-  std::filesystem::current_path(dir_.path());
   farmdb::MsgShowing = 0;
-  form_ = std::make_unique<farmdb::frmPlant>();
+  form_ = std::make_unique<farmdb::frmPlant>(dir_.File("db2_97.mdb"));
   ASSERT_TRUE(ShowActive(*form_));
 }
 
@@ -67,7 +63,6 @@ void StartFormTest::TearDown() {
     form_.reset();
   }
   farmdb::AppDb.reset();
-  std::filesystem::current_path(oldDir_);
 }
 
 void StartFormTest::Exec(const std::string& sql) { farmdb::AppDb->Execute(sql); }

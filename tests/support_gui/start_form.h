@@ -49,7 +49,6 @@ class StartFormTest : public ::testing::Test {
   void Settle();
 
   TempDir dir_;
-  std::string oldDir_;
   std::unique_ptr<farmdb::frmPlant> form_;
   DialogAnswerer dialogs_;
 };

@@ -1,4 +1,4 @@
-// Opening the program's database file from the current folder.
+// Opening the program's database file, and the message when it cannot be opened.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,16 +13,10 @@ namespace fs = std::filesystem;
 
 class DatabaseFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    old_ = fs::current_path();
-    fs::current_path(dir_.path());
-  }
-  void TearDown() override { fs::current_path(old_); }
-
-  // The message raised by opening, or "" when it opened.
+  // The message raised by opening the fixture's db2_97.mdb, or "" when it opened.
   std::string OpenMessage() {
     try {
-      farmdb::OpenProgramDatabase();
+      farmdb::OpenProgramDatabase(dir_.File("db2_97.mdb"));
     } catch (const farmdb::DatabaseOpenError& error) {
       return error.what();
     }
@@ -30,7 +24,6 @@ class DatabaseFileTest : public ::testing::Test {
   }
 
   TempDir dir_;
-  fs::path old_;
 };
 
 TEST_F(DatabaseFileTest, AMissingFileIsNamedAndNeverCreated) {
@@ -55,6 +48,20 @@ TEST_F(DatabaseFileTest, AFileThatIsNoDatabaseIsRefusedAndLeftAsItWas) {
 TEST_F(DatabaseFileTest, AFolderOfThatNameIsRefused) {
   fs::create_directory(dir_.File("db2_97.mdb"));
   EXPECT_NE(OpenMessage().find("مجلد"), std::string::npos);
+}
+
+TEST_F(DatabaseFileTest, ThePathAndTheEngineTextAreEachIsolatedInTheirOwnDirection) {
+  const std::string message =
+      farmdb::OpenFailureMessage("/بيانات/db2_97.mdb", "unable to open database file");
+  EXPECT_NE(message.find("\"\u2066/بيانات/db2_97.mdb\u2069\""), std::string::npos) << message;
+  EXPECT_NE(message.find("(\u2068unable to open database file\u2069)"), std::string::npos)
+      << message;
+  EXPECT_EQ(message.rfind("تعذر فتح قاعدة البيانات", 0), 0u) << message;
+}
+
+TEST_F(DatabaseFileTest, AMissingFileInTheCurrentFolderIsSaidToBeMissingThere) {
+  EXPECT_NE(farmdb::OpenFailureMessage("no_such_file.mdb", "x").find("فى المجلد الحالى"),
+            std::string::npos);
 }
 
 TEST_F(DatabaseFileTest, TheShippedSchemaOpens) {
