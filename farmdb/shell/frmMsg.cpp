@@ -1,7 +1,5 @@
 #include "farmdb/shell/frmMsg.h"
 
-#include <QApplication>
-
 #include "farmdb/shell/Module1.h"
 #include "farmdb/shell/message_icons.h"
 #include "platform/forms/fonts.h"
@@ -12,7 +10,8 @@ namespace farmdb {
 using forms::Twips;
 using forms::TwipsRect;
 
-frmMsg::frmMsg() : forms::Form(QApplication::activeWindow()) {
+// The dialog is a modal child of the form that reports: one window with it on a taskbar.
+frmMsg::frmMsg() : forms::Form(forms::Form::DialogOwner()) {
   setObjectName("frmMsg");
   SetBorder(forms::Border::FixedSingle, false, false);
   SetClientSizeTwips(7515, 1740);

@@ -1,5 +1,6 @@
 #include "platform/forms/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <vector>
 
@@ -25,9 +26,20 @@ Form::Form(QWidget* parent) : QDialog(parent) {
   setSizeGripEnabled(false);
 }
 
+QWidget* Form::DialogOwner() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (qobject_cast<Form*>(window) && window->isVisible() && !window->parentWidget()) {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
 void Form::SetBorder(Border border, bool minButton, bool maxButton) {
-  Qt::WindowFlags flags =
-      Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  Qt::WindowFlags flags = (parentWidget() ? Qt::Dialog : Qt::Window) | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (minButton) flags |= Qt::WindowMinimizeButtonHint;
   if (maxButton) flags |= Qt::WindowMaximizeButtonHint;
   if (border == Border::FixedSingle) flags |= Qt::MSWindowsFixedSizeDialogHint;

@@ -19,7 +19,13 @@ class Form : public QDialog {
   // The program's loaded forms, in the order they were loaded (the toolkit's Forms collection).
   static std::vector<Form*> LoadedForms();
 
-  // Window frame: fixed or sizable, with or without minimise and maximise buttons.
+  // The window a dialog shown now belongs to: the modal form that is up, else the program's
+  // active window, else the program's main form (a shown form without a parent); nullptr
+  // when the program shows no form.
+  static QWidget* DialogOwner();
+
+  // Window frame: fixed or sizable, with or without minimise and maximise buttons. A form with
+  // a parent is a dialog window of its parent: it has no taskbar entry of its own.
   void SetBorder(Border border, bool minButton, bool maxButton);
   // Client area in twips; the position is optional (the system places the window otherwise).
   void SetClientSizeTwips(int width, int height);

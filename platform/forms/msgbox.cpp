@@ -1,14 +1,15 @@
 #include "platform/forms/msgbox.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include "platform/forms/form.h"
 
 namespace forms {
 
 MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                  const std::string& title, QWidget* parent) {
-  if (!parent) parent = QApplication::activeWindow();
+  if (!parent) parent = Form::DialogOwner();
   QMessageBox box(parent);
   box.setLayoutDirection(Qt::RightToLeft);
   box.setWindowTitle(QString::fromStdString(title));

@@ -32,6 +32,9 @@ std::vector<std::string> DialogAnswerer::Texts() const {
 ShownDialog ReadDialog(QWidget* dialog) {
   ShownDialog shown;
   shown.title = dialog->windowTitle().toStdString();
+  if (QWidget* owner = dialog->parentWidget())
+    shown.owner = owner->window()->objectName().toStdString();
+  shown.dialogWindow = dialog->windowType() == Qt::Dialog && dialog->isModal();
   if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
     shown.text = box->text().toStdString();
     switch (box->icon()) {

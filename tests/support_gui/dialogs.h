@@ -21,6 +21,8 @@ struct ShownDialog {
   std::vector<std::string> buttons;  // captions of the visible buttons
   std::string picture;               // "error", "information", "both" or ""
   std::string focused;               // caption of the button that has the focus
+  std::string owner;                 // object name of the window it belongs to, "" for none
+  bool dialogWindow = false;         // a dialog window (no taskbar entry of its own)
 };
 
 class DialogAnswerer : public QObject {

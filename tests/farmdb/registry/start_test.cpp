@@ -1,9 +1,11 @@
 // The program's start: the hand-off table emptied, only the sector list filled.
 #include "tests/support_gui/start_form.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include "farmdb/shell/Module1.h"
+#include "farmdb/shell/messages.h"
 
 namespace {
 
@@ -39,6 +41,20 @@ TEST_F(StartFormTest, EnterOnAFocusedButtonPressesIt) {
     Settle();
     // The first check of the save and of the update refuses: no sector is chosen.
     EXPECT_EQ(dialogs_.Texts(), std::vector<std::string>{"ادخل اسم القطاع"});
+  }
+}
+
+TEST_F(StartFormTest, TheMessageDialogIsTheStartFormsModalChild) {
+  dialogs_.Queue({guitest::Answer::Ok, guitest::Answer::Ok});
+  QTest::mouseClick(form_->Save, Qt::LeftButton);  // refused: no sector
+  Settle();
+  // A message while the program is not the active one still belongs to the start form.
+  QApplication::setActiveWindow(nullptr);
+  farmdb::ShowError("خطأ");
+  ASSERT_EQ(dialogs_.Shown().size(), 2u);
+  for (const auto& shown : dialogs_.Shown()) {
+    EXPECT_EQ(shown.owner, "frmPlant");
+    EXPECT_TRUE(shown.dialogWindow);
   }
 }
 
