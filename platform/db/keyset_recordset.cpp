@@ -61,12 +61,12 @@ std::vector<std::string> KeysetRecordset::PlanOf(const std::string& sql) const {
   return details;
 }
 
-std::optional<std::string> KeysetRecordset::KeysOnlyQuery() const {
+std::optional<std::string> KeysetRecordset::NarrowQuery(const std::string& columns) const {
   const std::vector<std::string> full = PlanOf(select_);
-  const std::string keys = "SELECT _rowid_ FROM " + table_ + rest_;
-  if (PlanOf(keys) == full) return keys;
-  // A plain scan of the table: keys alone would be read from an index of the table.
-  const std::string scan = "SELECT _rowid_ FROM " + table_ + " NOT INDEXED" + rest_;
+  const std::string narrow = "SELECT _rowid_" + columns + " FROM " + table_ + rest_;
+  if (PlanOf(narrow) == full) return narrow;
+  // A plain scan of the table: a narrow query would be read from an index of the table.
+  const std::string scan = "SELECT _rowid_" + columns + " FROM " + table_ + " NOT INDEXED" + rest_;
   if (PlanOf(scan) == full) return scan;
   return std::nullopt;
 }
@@ -76,7 +76,7 @@ void KeysetRecordset::CompleteKeys() const {
   // The keys of the rows not reached yet. Reading the keys alone is quicker than stepping
   // the query over every column, and gives the same rows in the same order when the engine
   // reads both the same way; the keys already read are checked to be sure.
-  if (const auto keysOnly = KeysOnlyQuery()) {
+  if (const auto keysOnly = NarrowQuery("")) {
     Statement st(db_->handle(), *keysOnly);
     st.Bind(params_);
     const std::size_t known = keys_.size();
@@ -217,6 +217,49 @@ Value KeysetRecordset::Field(std::string_view name) const {
   int first = 0;
   const Statement& row = CurrentRow(first);
   return row.Column(first + static_cast<int>(i));
+}
+
+std::vector<std::vector<Value>> KeysetRecordset::ReadColumns(
+    const std::vector<std::string>& columns) const {
+  CheckOpen();
+  std::string list;
+  for (const auto& name : columns) list += ", " + QuoteIdentifier(names_[IndexOf(name)]);
+  const auto width = static_cast<int>(columns.size());
+  std::vector<std::vector<Value>> out(columns.size());
+
+  // Just opened: one narrow pass reads the keys and the columns, when it gives the rows in
+  // the query's order (checked on the key already read).
+  if (!complete_ && Rows() == 1) {
+    if (const auto narrow = NarrowQuery(list)) {
+      Statement st(db_->handle(), *narrow);
+      st.Bind(params_);
+      KeyList keys;
+      while (st.Step()) {
+        keys.push_back(sqlite3_column_int64(st.get(), 0));
+        for (int c = 0; c < width; ++c)
+          out[static_cast<std::size_t>(c)].push_back(st.Column(c + 1));
+      }
+      if (!keys.empty() && keys[0] == keys_[0]) {
+        for (std::size_t k = 1; k < keys.size(); ++k) keys_.push_back(keys[k]);
+        complete_ = true;
+        cursor_.reset();
+        return out;
+      }
+      out.assign(columns.size(), {});
+    }
+  }
+
+  // Otherwise each row by its key.
+  CompleteKeys();
+  Statement st(db_->handle(),
+               "SELECT " + list.substr(2) + " FROM " + table_ + " WHERE _rowid_ = ?");
+  for (std::size_t r = 0; r < Rows(); ++r) {
+    sqlite3_reset(st.get());
+    st.Bind(1, Value(keys_[r]));
+    if (!st.Step()) continue;
+    for (int c = 0; c < width; ++c) out[static_cast<std::size_t>(c)].push_back(st.Column(c));
+  }
+  return out;
 }
 
 // Finds -------------------------------------------------------------------------------------

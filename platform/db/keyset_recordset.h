@@ -45,6 +45,8 @@ class KeysetRecordset final : public Recordset {
 
   Value Field(std::string_view name) const override;
   std::vector<std::string> FieldNames() const override { return names_; }
+  std::vector<std::vector<Value>> ReadColumns(
+      const std::vector<std::string>& columns) const override;
 
   void AddNew() override;
   void Edit() override;
@@ -72,9 +74,9 @@ class KeysetRecordset final : public Recordset {
   // Steps the query to its next row; false at its end.
   bool Advance();
   void CompleteKeys() const;
-  // A query of the keys alone that gives them in the order of the full query, if the
-  // engine reads both the same way.
-  std::optional<std::string> KeysOnlyQuery() const;
+  // A query of the keys (and the given columns, written ", a, b") that gives them in the
+  // order of the full query, if the engine reads both the same way.
+  std::optional<std::string> NarrowQuery(const std::string& columns) const;
   std::vector<std::string> PlanOf(const std::string& sql) const;
   // The statement holding the current row's values, and the index of its first column.
   const Statement& CurrentRow(int& first) const;

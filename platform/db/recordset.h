@@ -41,6 +41,12 @@ class Recordset {
   // has no value. No current row, or no such column, raises DbError.
   virtual Value Field(std::string_view name) const = 0;
   virtual std::vector<std::string> FieldNames() const = 0;
+  // The values of the named columns (without regard to case) in every row, in the
+  // recordset's order, one list per column; the current row does not move and only these
+  // columns are read. A row deleted since the recordset was opened is left out; no such
+  // column raises DbError.
+  virtual std::vector<std::vector<Value>> ReadColumns(
+      const std::vector<std::string>& columns) const = 0;
 
   // Row changes. AddNew starts a new row, Edit an edit of the current row; SetField
   // assigns by column name (converted as the column's kind demands); Update stores the

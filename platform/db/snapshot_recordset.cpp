@@ -117,6 +117,19 @@ Value SnapshotRecordset::Field(std::string_view name) const {
   return store_.Get(static_cast<std::size_t>(pos_), i);
 }
 
+std::vector<std::vector<Value>> SnapshotRecordset::ReadColumns(
+    const std::vector<std::string>& columns) const {
+  CheckOpen();
+  std::vector<std::vector<Value>> out;
+  for (const auto& name : columns) {
+    const std::size_t i = IndexOf(name);
+    auto& values = out.emplace_back();
+    values.reserve(Rows());
+    for (std::size_t r = 0; r < Rows(); ++r) values.push_back(store_.Get(r, i));
+  }
+  return out;
+}
+
 // Finds -------------------------------------------------------------------------------------
 
 bool SnapshotRecordset::Find(std::string_view criterion, std::ptrdiff_t from, std::ptrdiff_t step) {

@@ -40,6 +40,8 @@ class SnapshotRecordset final : public Recordset {
 
   Value Field(std::string_view name) const override;
   std::vector<std::string> FieldNames() const override { return names_; }
+  std::vector<std::vector<Value>> ReadColumns(
+      const std::vector<std::string>& columns) const override;
 
   void AddNew() override;
   void Edit() override;

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStringList>
 
 #include "platform/db/recordset.h"
 #include "platform/forms/datasource.h"
@@ -24,18 +25,24 @@ void DbCombo::SetRowSource(DataSource* source) {
 }
 
 void DbCombo::Refill() {
+  // Only the list and bound columns are read, without moving the source's current row, and
+  // the list takes all its entries in one step.
   rows_.clear();
-  db::Recordset* rs = source_ ? source_->Recordset() : nullptr;
-  if (rs && !rs->Eof()) {
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
-      rows_.emplace_back(rs->Field(listField_).AsText(), rs->Field(boundColumn_).AsText());
+  QStringList names;
+  if (db::Recordset* rs = source_ ? source_->Recordset() : nullptr) {
+    auto columns = rs->ReadColumns({listField_, boundColumn_});
+    const std::size_t count = columns[0].size();
+    rows_.reserve(count);
+    names.reserve(static_cast<qsizetype>(count));
+    for (std::size_t r = 0; r < count; ++r) {
+      rows_.emplace_back(std::move(columns[0][r]).AsText(), std::move(columns[1][r]).AsText());
+      names.append(QString::fromStdString(rows_.back().first));
     }
-    rs->MoveFirst();
   }
   const QSignalBlocker block(this);
   const QString shown = currentText();
   clear();
-  for (const auto& row : rows_) addItem(QString::fromStdString(row.first));
+  addItems(names);
   setCurrentIndex(findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive));
   setEditText(shown);
 }

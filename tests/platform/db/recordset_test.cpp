@@ -198,6 +198,18 @@ TEST_F(RecordsetTest, RowsComeInTheQuerysOrderHoweverTheyAreReached) {
     std::vector<std::string> walked;
     auto rs = db_->OpenRecordset(sql);
     for (; !rs->Eof(); rs->MoveNext()) walked.push_back(rs->Field("fname").AsText());
+    // The columns of every row, read at once without moving.
+    auto read = db_->OpenRecordset(sql);
+    const auto columns = read->ReadColumns({"FNAME", "fid"});
+    ASSERT_EQ(columns.size(), 2u);
+    std::vector<std::string> names;
+    for (const auto& v : columns[0]) names.push_back(v.AsText());
+    EXPECT_EQ(names, walked);
+    EXPECT_EQ(columns[1].size(), walked.size());
+    ASSERT_FALSE(walked.empty());
+    EXPECT_EQ(read->Field("fname").AsText(), walked.front());
+    EXPECT_THROW(read->ReadColumns({"no_such_column"}), DbError);
+
     std::vector<std::string> counted;
     auto again = db_->OpenRecordset(sql);
     EXPECT_EQ(again->RecordCount(), static_cast<long>(walked.size()));
