@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -30,7 +31,7 @@ class KeyList {
     const Run& run = RunOf(pos);
     return run.first + static_cast<std::int64_t>(pos - run.start);
   }
-  std::int64_t back() const { return (*this)[size_ - 1]; }
+  std::int64_t back() const { return last_; }
 
   // The position of a key; for an ascending list only.
   std::optional<std::size_t> PositionOf(std::int64_t key) const {
@@ -57,6 +58,7 @@ class KeyList {
   void clear() {
     runs_.clear();
     size_ = 0;
+    last_ = 0;
     ascending_ = true;
   }
 
@@ -73,6 +75,7 @@ class KeyList {
 
   std::vector<Run> runs_;
   std::size_t size_ = 0;
+  std::int64_t last_ = 0;
   bool ascending_ = true;
 };
 

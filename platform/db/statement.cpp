@@ -101,15 +101,17 @@ std::string Statement::DeclaredType(int i) const {
 }
 
 Value Statement::Column(int i) const {
-  switch (sqlite3_column_type(stmt_, i)) {
+  // One look-up of the column's value, then its type and contents from it.
+  sqlite3_value* v = sqlite3_column_value(stmt_, i);
+  switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER:
-      return Value(static_cast<std::int64_t>(sqlite3_column_int64(stmt_, i)));
+      return Value(static_cast<std::int64_t>(sqlite3_value_int64(v)));
     case SQLITE_FLOAT:
-      return Value(sqlite3_column_double(stmt_, i));
+      return Value(sqlite3_value_double(v));
     case SQLITE_TEXT:
     case SQLITE_BLOB: {
-      const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
-      const int n = sqlite3_column_bytes(stmt_, i);
+      const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+      const int n = sqlite3_value_bytes(v);
       return Value(std::string(p != nullptr ? p : "", static_cast<std::size_t>(n)));
     }
     default:
