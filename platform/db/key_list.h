@@ -19,11 +19,11 @@ class KeyList {
   bool ascending() const { return ascending_; }
 
   void push_back(std::int64_t key) {
-    if (size_ > 0 && key <= back()) ascending_ = false;
-    if (runs_.empty() ||
-        runs_.back().first + static_cast<std::int64_t>(size_ - runs_.back().start) != key) {
-      runs_.push_back(Run{key, size_});
-    }
+    if (size_ > 0 && key <= last_) ascending_ = false;
+    const bool follows =
+        size_ > 0 && last_ < std::numeric_limits<std::int64_t>::max() && key == last_ + 1;
+    if (!follows) runs_.push_back(Run{key, size_});
+    last_ = key;
     ++size_;
   }
 

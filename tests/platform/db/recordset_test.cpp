@@ -225,6 +225,37 @@ TEST_F(RecordsetTest, RowsComeInTheQuerysOrderHoweverTheyAreReached) {
   }
 }
 
+TEST_F(RecordsetTest, FindsFollowTheQuerysOrder) {
+  // Stored out of their order: the keys of the ordered rows do not rise.
+  db_->Execute("delete from irrigation_op_table");
+  db_->Execute(
+      "insert into irrigation_op_table (gid, did, fid, ioid) values "
+      "(3, 7, 2, 2), (3, 7, 2, 3), (3, 7, 1, 9), (3, 7, 2, 1)");
+  for (const char* order : {" order by ioid", " order by ioid desc", ""}) {
+    SCOPED_TRACE(order);
+    const std::string sql = std::string("select * from irrigation_op_table where fid = 2") + order;
+    std::vector<double> walked;
+    for (auto rs = db_->OpenRecordset(sql); !rs->Eof(); rs->MoveNext()) {
+      walked.push_back(rs->Field("ioid").AsNumber());
+    }
+    ASSERT_EQ(walked.size(), 3u);
+    const std::string crit = "gid = 3 and did = 7 and fid = 2";
+    auto rs = db_->OpenRecordset(sql);
+    std::vector<double> found;
+    for (bool hit = rs->FindFirst(crit); hit; hit = rs->FindNext(crit)) {
+      found.push_back(rs->Field("ioid").AsNumber());
+    }
+    EXPECT_EQ(found, walked);
+    std::vector<double> back;
+    for (bool hit = rs->FindLast(crit); hit; hit = rs->FindPrevious(crit)) {
+      back.insert(back.begin(), rs->Field("ioid").AsNumber());
+    }
+    EXPECT_EQ(back, walked);
+    EXPECT_TRUE(rs->NoMatch());
+    EXPECT_EQ(rs->Field("ioid").AsNumber(), walked.front());
+  }
+}
+
 TEST_F(RecordsetTest, FindsInQueriesWithoutKeys) {
   const char* sql =
       "select f.fid, f.fname, s.texture from farm_table f join soil_table s "
