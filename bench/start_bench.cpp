@@ -14,6 +14,7 @@
 
 #include "bench/bench_util.h"
 #include "farmdb/registry/frmPlant.h"
+#include "farmdb/shell/database_file.h"
 #include "platform/forms/application.h"
 #include "tests/support/test_db.h"
 
@@ -28,7 +29,7 @@ int RunUntilIdle(QApplication& app) {
 int StartForm(int argc, char** argv) {
   forms::Application app(argc, argv);
   app.setApplicationName("OrvaneDb");
-  farmdb::frmPlant start;
+  farmdb::frmPlant start(farmdb::kDatabaseFile);
   start.ShowModeless();
   return RunUntilIdle(app);
 }
