@@ -23,10 +23,9 @@ constexpr const char* kUpdateFailed = "تعذر تعديل بيانات المز
 
 // The checks before the farm's row is opened.
 constexpr Check kBeforeEdit[] = {
-    Check::SectorName,    Check::GovernorateName,   Check::DirectorateName,
-    Check::FarmName,      Check::DatePresent,       Check::DateValid,
-    Check::AreaPresent,   Check::PlantSpacingRange, Check::RowSpacingRange,
-    Check::IntervalLimit,
+    Check::SectorName,        Check::GovernorateName, Check::DirectorateName, Check::FarmName,
+    Check::DatePresent,       Check::DateValid,       Check::AreaPresent,     Check::AreaFinite,
+    Check::PlantSpacingRange, Check::RowSpacingRange, Check::IntervalLimit,
 };
 
 // A refusal after the edit has begun: the edit is abandoned and the error shown.

@@ -1,5 +1,7 @@
 #include "farmdb/registry/save_checks.h"
 
+#include <cmath>
+
 #include "farmdb/registry/box_readings.h"
 #include "farmdb/registry/farm_rules.h"
 #include "farmdb/registry/farm_texts.h"
@@ -103,6 +105,8 @@ Refusal Run(frmPlant& f, Check check) {
       return When(!OneOfFirst(f.type1, f.type1->ListCount()), "اختار نوع المزرعة من داخل القائمة");
     case Check::AreaPresent:
       return When(Empty(f.area1), "ادخل مساحة المزرعة");
+    case Check::AreaFinite:
+      return When(!std::isfinite(Number(f.area1)), "مساحة المزرعة غير صحيحة");
     case Check::Equipment:
       return When(f.Shown(f.equipment) && !OneOfFirst(f.equipment, 3),
                   "اختار المعدات من داخل القائمة");

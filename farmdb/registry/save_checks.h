@@ -34,6 +34,7 @@ enum class Check {
   TypePresent,
   TypeInList,
   AreaPresent,
+  AreaFinite,  // a number too large for any real area is refused, never stored as infinity
   Equipment,
   PlasticAgePresent,
   PlasticAgeRange,
@@ -78,6 +79,7 @@ inline constexpr Check kSaveOrder[] = {
     Check::TypePresent,
     Check::TypeInList,
     Check::AreaPresent,
+    Check::AreaFinite,
     Check::Equipment,
     Check::PlasticAgePresent,
     Check::PlasticAgeRange,

@@ -221,6 +221,19 @@ class SaveRefusalTest : public SaveTest {
   }
 };
 
+// An area typed beyond any real number was once stored as infinity; it is refused with the
+// area's own text before any later check, and no farm is stored.
+TEST_F(SaveRefusalTest, AnAreaNoRealNumberHoldsIsRefused) {
+  FillOpenField();
+  form_->area1->SetText(std::string(400, '9'));
+  form_->variety_name->SetText("");
+  dialogs_.Clear();
+  const long long before = Farms();
+  ClickSave();
+  EXPECT_EQ(dialogs_.Texts(), std::vector<std::string>{"مساحة المزرعة غير صحيحة"});
+  EXPECT_EQ(Farms(), before);
+}
+
 TEST_F(SaveRefusalTest, GreenhouseChecksInOrderWithTheirTexts) {
   using F = fd::frmPlant*;
   Expect(

@@ -145,6 +145,8 @@ TEST_F(UpdateRefusalTest, GreenhouseRefusalsLeaveTheStoredRow) {
       {
           {"no irrigation", [](F f) { f->irrigation_method->SetText(""); },
            "اختار نظام الرى من داخل القائمة"},
+          {"an area no real number holds", [](F f) { f->area1->SetText(std::string(400, '9')); },
+           "مساحة المزرعة غير صحيحة"},
           {"no type", [](F f) { f->type1->SetText(""); }, "اختار نوع المزرعة من داخل القائمة"},
           {"no variety", [](F f) { f->variety_name->SetText(""); },
            "اختار اسم الصنف من داخل القائمة"},
