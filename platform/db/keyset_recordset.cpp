@@ -135,6 +135,7 @@ long KeysetRecordset::RecordCount() const {
 void KeysetRecordset::MoveTo(std::ptrdiff_t pos) {
   Abandon();
   pos_ = pos;
+  fetchedPos_ = -1;  // a row moved to is read afresh
   NotifyMove();
 }
 
@@ -179,34 +180,40 @@ std::size_t KeysetRecordset::IndexOf(std::string_view name) const {
   throw DbError("no field \"" + std::string(name) + "\" in the recordset");
 }
 
-const Statement& KeysetRecordset::CurrentRow(int& first) const {
+bool KeysetRecordset::OnCursorRow() const {
   if (Bof() || Eof()) throw DbError("no current record");
-  if (!complete_ && pos_ == static_cast<std::ptrdiff_t>(Rows()) - 1) {
-    first = 1;
-    return *cursor_;
-  }
+  return !complete_ && pos_ == static_cast<std::ptrdiff_t>(Rows()) - 1;
+}
+
+const std::vector<Value>& KeysetRecordset::FetchedRow() const {
   if (fetchedPos_ != pos_) {
     if (!fetch_) {
       fetch_ = std::make_unique<Statement>(db_->handle(),
                                            "SELECT * FROM " + table_ + " WHERE _rowid_ = ?");
     }
-    sqlite3_reset(fetch_->get());
+    fetched_.clear();
     fetch_->Bind(1, Value(keys_[static_cast<std::size_t>(pos_)]));
-    fetchedFound_ = fetch_->Step();
+    const bool found = fetch_->Step();
+    if (found) {
+      for (std::size_t c = 0; c < width_; ++c)
+        fetched_.push_back(fetch_->Column(static_cast<int>(c)));
+    }
+    // The row's values are kept and the statement ended at once: no read of the recordset
+    // stays under way between calls.
+    sqlite3_reset(fetch_->get());
+    fetchedFound_ = found;
     fetchedPos_ = pos_;
   }
   if (!fetchedFound_) throw DbError("the record has been deleted");
-  first = 0;
-  return *fetch_;
+  return fetched_;
 }
 
 std::vector<Value> KeysetRecordset::CurrentValues() const {
-  int first = 0;
-  const Statement& row = CurrentRow(first);
+  if (!OnCursorRow()) return FetchedRow();
   std::vector<Value> values;
   values.reserve(width_);
   for (std::size_t c = 0; c < width_; ++c)
-    values.push_back(row.Column(first + static_cast<int>(c)));
+    values.push_back(cursor_->Column(static_cast<int>(c) + 1));
   return values;
 }
 
@@ -214,9 +221,8 @@ Value KeysetRecordset::Field(std::string_view name) const {
   CheckOpen();
   const std::size_t i = IndexOf(name);
   if (mode_ != Mode::None) return buffer_[i];
-  int first = 0;
-  const Statement& row = CurrentRow(first);
-  return row.Column(first + static_cast<int>(i));
+  if (OnCursorRow()) return cursor_->Column(static_cast<int>(i) + 1);
+  return FetchedRow()[i];
 }
 
 std::vector<std::vector<Value>> KeysetRecordset::ReadColumns(
@@ -309,6 +315,7 @@ bool KeysetRecordset::Find(std::string_view criterion, std::ptrdiff_t from, bool
   }
   noMatch_ = false;
   pos_ = *found;
+  fetchedPos_ = -1;
   NotifyMove();
   return true;
 }

@@ -78,8 +78,11 @@ class KeysetRecordset final : public Recordset {
   // order of the full query, if the engine reads both the same way.
   std::optional<std::string> NarrowQuery(const std::string& columns) const;
   std::vector<std::string> PlanOf(const std::string& sql) const;
-  // The statement holding the current row's values, and the index of its first column.
-  const Statement& CurrentRow(int& first) const;
+  // True when the current row is the one the query's statement stands on; raises DbError
+  // without a current row.
+  bool OnCursorRow() const;
+  // The current row read by its key; raises DbError when it has been deleted.
+  const std::vector<Value>& FetchedRow() const;
   std::vector<Value> CurrentValues() const;
   bool Find(std::string_view criterion, std::ptrdiff_t from, bool forward);
   // Runs an INSERT or UPDATE ... RETURNING _rowid_ to its end; the stored row's key.
@@ -103,6 +106,7 @@ class KeysetRecordset final : public Recordset {
   mutable std::unique_ptr<Statement> fetch_;
   mutable std::ptrdiff_t fetchedPos_ = -1;
   mutable bool fetchedFound_ = false;
+  mutable std::vector<Value> fetched_;
 
   std::ptrdiff_t pos_ = 0;  // -1 before the first row, Rows() after the last
   bool noMatch_ = false;

@@ -180,6 +180,18 @@ TEST_F(RecordsetTest, WalkGoesOnAcrossChangesAndRollbacks) {
   EXPECT_EQ(seen, (std::vector<double>{1, 2, 3, 4}));
 }
 
+TEST_F(RecordsetTest, ARowReadByItsKeyLeavesNoReadUnderWay) {
+  // Another program may write the file while a form shows a row it found.
+  auto rs = db_->OpenRecordset("farm_table");
+  ASSERT_TRUE(rs->FindFirst("fid = 2 and gid = 3"));
+  EXPECT_EQ(rs->Field("fname"), Value("الثانية"));
+  auto other = db::Database::Open(path_);
+  EXPECT_NO_THROW(other->Execute("update farm_table set area = 541 where fid = 2 and gid = 3"));
+  rs->MoveNext();
+  rs->MovePrevious();
+  EXPECT_EQ(rs->Field("area"), Value(std::int64_t{541}));
+}
+
 TEST_F(RecordsetTest, RowsComeInTheQuerysOrderHoweverTheyAreReached) {
   // Walking from the start, and walking after the count or a find has read every key,
   // give the same rows in the same order.
