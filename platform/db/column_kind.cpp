@@ -40,6 +40,21 @@ ColumnKind KindOfDeclaredType(std::string_view declared) {
   return ColumnKind::Numeric;
 }
 
+std::string_view AffinityCastOf(std::string_view declared) {
+  if (declared.empty()) return "";
+  if (ContainsNoCase(declared, "int")) return "NUMERIC";
+  if (ContainsNoCase(declared, "char") || ContainsNoCase(declared, "clob") ||
+      ContainsNoCase(declared, "text")) {
+    return "TEXT";
+  }
+  if (ContainsNoCase(declared, "blob")) return "";
+  if (ContainsNoCase(declared, "real") || ContainsNoCase(declared, "floa") ||
+      ContainsNoCase(declared, "doub")) {
+    return "REAL";
+  }
+  return "NUMERIC";
+}
+
 Value ConvertForColumn(ColumnKind kind, const Value& value, std::string_view column) {
   if (value.IsNull()) return value;
   switch (kind) {

@@ -26,6 +26,11 @@ class RowStore {
   void Replace(std::size_t row, const std::vector<Value>& values);
 
   Value Get(std::size_t row, std::size_t col) const;
+  // The cell holds a whole number or a number.
+  bool IsNumber(std::size_t row, std::size_t col) const {
+    const Type t = At(row * width_ + col).type;
+    return t == Type::Integer || t == Type::Real;
+  }
   std::vector<Value> Row(std::size_t row) const;
   // Binds the cell's value to parameter `index` of the statement; the text stays in place
   // until the store changes.

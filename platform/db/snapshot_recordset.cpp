@@ -44,6 +44,7 @@ SnapshotRecordset::SnapshotRecordset(std::shared_ptr<Database> db, std::string_v
   for (int i = first; i < count; ++i) {
     names_.push_back(st->ColumnName(i));
     kinds_.push_back(KindOfDeclaredType(st->DeclaredType(i)));
+    casts_.emplace_back(AffinityCastOf(st->DeclaredType(i)));
   }
   width_ = names_.size();
   store_ = RowStore(width_);
@@ -136,35 +137,54 @@ bool SnapshotRecordset::Find(std::string_view criterion, std::ptrdiff_t from, st
   CheckOpen();
   Abandon();
   // The criterion is read by the engine over each row of the snapshot: the values of the
-  // columns it names are passed as parameters under the column names. Text columns keep
-  // their text affinity, so comparisons behave as they do on the table. A name that is no
-  // column is left out and so raises the engine's "no such column".
+  // columns it names are passed as parameters under the column names, cast to the type of
+  // their column, so that comparisons behave exactly as in a query on the same columns. A
+  // number column's text (a value its type could not take) is passed as it is. A name that
+  // is no column is left out and so raises the engine's "no such column".
   const std::vector<std::string> words = WordsOf(criterion);
   std::vector<std::size_t> used;
-  std::string sql = "SELECT 1 FROM (SELECT ";
   for (std::size_t i = 0; i < width_; ++i) {
     bool named = false;
     for (const auto& w : words) named = named || SameNoCase(w, names_[i]);
-    if (!named) continue;
-    if (!used.empty()) sql += ", ";
-    used.push_back(i);
-    sql += kinds_[i] == ColumnKind::Text ? "CAST(? AS TEXT)" : "?";
-    sql += " AS " + QuoteIdentifier(names_[i]);
+    if (named) used.push_back(i);
   }
-  if (used.empty()) sql += "NULL";
-  sql += ") WHERE (" + std::string(criterion) + "\n)";
-  Statement st(db_->handle(), sql);
+  // One statement per set of casts a row needs: bit k set when the k-th named column is
+  // cast to its number type for that row.
+  const auto needsNumberCast = [this](std::size_t col) {
+    return casts_[col] == "NUMERIC" || casts_[col] == "REAL";
+  };
+  const auto sqlFor = [&](std::uint64_t mask) {
+    std::string sql = "SELECT 1 FROM (SELECT ";
+    for (std::size_t k = 0; k < used.size(); ++k) {
+      const std::size_t i = used[k];
+      if (k > 0) sql += ", ";
+      const bool cast = casts_[i] == "TEXT" || (k < 64 && ((mask >> k) & 1U) != 0U);
+      sql += cast ? "CAST(? AS " + casts_[i] + ")" : std::string("?");
+      sql += " AS " + QuoteIdentifier(names_[i]);
+    }
+    if (used.empty()) sql += "NULL";
+    sql += ") WHERE (" + std::string(criterion) + "\n)";
+    return sql;
+  };
+  std::map<std::uint64_t, std::unique_ptr<Statement>> statements;
+  statements[0] = std::make_unique<Statement>(db_->handle(), sqlFor(0));
 
   const auto rows = static_cast<std::ptrdiff_t>(Rows());
   for (std::ptrdiff_t r = from; r >= 0 && r < rows; r += step) {
-    sqlite3_reset(st.get());
+    const auto row = static_cast<std::size_t>(r);
+    std::uint64_t mask = 0;
+    for (std::size_t k = 0; k < used.size() && k < 64; ++k) {
+      if (needsNumberCast(used[k]) && store_.IsNumber(row, used[k])) mask |= std::uint64_t{1} << k;
+    }
+    auto& st = statements[mask];
+    if (!st) st = std::make_unique<Statement>(db_->handle(), sqlFor(mask));
+    sqlite3_reset(st->get());
     for (std::size_t k = 0; k < used.size(); ++k) {
-      if (store_.Bind(st.get(), static_cast<int>(k + 1), static_cast<std::size_t>(r), used[k]) !=
-          SQLITE_OK) {
+      if (store_.Bind(st->get(), static_cast<int>(k + 1), row, used[k]) != SQLITE_OK) {
         Fail(db_->handle(), "cannot pass a value to the criterion");
       }
     }
-    if (st.Step()) {
+    if (st->Step()) {
       noMatch_ = false;
       pos_ = r;
       NotifyMove();

@@ -4,6 +4,7 @@
 // forms use db::Recordset.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +74,7 @@ class SnapshotRecordset final : public Recordset {
   std::optional<std::string> table_;  // set for a recordset on one table
   std::vector<std::string> names_;
   std::vector<ColumnKind> kinds_;
+  std::vector<std::string> casts_;  // AffinityCastOf each column's declared type
   std::size_t width_ = 0;
   RowStore store_;
   std::vector<std::int64_t> rowids_;  // one per row; 0 where the rows have no rowid

@@ -278,6 +278,14 @@ TEST_F(RecordsetTest, FindsInQueriesWithoutKeys) {
   EXPECT_FALSE(rs->FindNext("texture = 'طينية'"));
   auto top = db_->OpenRecordset("select max(fid) as max1 from farm_table where gid = 3");
   EXPECT_TRUE(top->FindFirst("max1 = 2"));
+  // A criterion meets the joined columns by their own types, as a query over the join does.
+  for (const char* criterion : {"fid = '2'", "fid = 2", "fid = '2.0'", "fid = '02'", "fid = 'x'",
+                                "fid > '1'", "texture = 'طينية'", "fname = 2"}) {
+    SCOPED_TRACE(criterion);
+    const bool inQuery =
+        Scalar("select count(*) from (" + std::string(sql) + ") where " + criterion).AsNumber() > 0;
+    EXPECT_EQ(db_->OpenRecordset(sql)->FindFirst(criterion), inQuery);
+  }
 }
 
 TEST_F(RecordsetTest, BadCriterionRaisesAndKeepsTheRow) {
