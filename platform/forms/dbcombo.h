@@ -13,6 +13,7 @@
 namespace forms {
 
 class DataSource;
+class DbComboModel;
 
 class DbCombo : public PickList {
   Q_OBJECT
@@ -31,7 +32,7 @@ class DbCombo : public PickList {
   void SetBoundText(const std::string& id);
 
   // The rows the list shows now, as (name, id) pairs.
-  const std::vector<std::pair<std::string, std::string>>& Rows() const { return rows_; }
+  const std::vector<std::pair<std::string, std::string>>& Rows() const;
 
  signals:
   void Click(short area);
@@ -47,7 +48,7 @@ class DbCombo : public PickList {
   DataSource* source_ = nullptr;
   std::string listField_;
   std::string boundColumn_;
-  std::vector<std::pair<std::string, std::string>> rows_;
+  DbComboModel* model_;
 };
 
 }  // namespace forms
