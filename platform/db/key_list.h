@@ -19,6 +19,11 @@ class KeyList {
   bool ascending() const { return ascending_; }
 
   void push_back(std::int64_t key) {
+    if (size_ > 0 && last_ < std::numeric_limits<std::int64_t>::max() && key == last_ + 1) {
+      last_ = key;  // the run goes on; still ascending
+      ++size_;
+      return;
+    }
     if (size_ > 0 && key <= last_) ascending_ = false;
     const bool follows =
         size_ > 0 && last_ < std::numeric_limits<std::int64_t>::max() && key == last_ + 1;

@@ -117,9 +117,9 @@ void KeysetRecordset::Release() {
   fetchedPos_ = -1;
 }
 
-void KeysetRecordset::CheckOpen() const {
+void KeysetRecordset::ThrowClosed() const {
   if (closed_) throw DbError("the recordset is closed");
-  if (!db_->IsOpen()) throw DbError("the database of the recordset is closed");
+  throw DbError("the database of the recordset is closed");
 }
 
 bool KeysetRecordset::Eof() const { return pos_ >= static_cast<std::ptrdiff_t>(Rows()); }
@@ -166,24 +166,28 @@ void KeysetRecordset::MovePrevious() {
   MoveTo(pos_ >= 0 ? pos_ - 1 : -1);
 }
 
-std::size_t KeysetRecordset::IndexOf(std::string_view name) const {
-  for (const auto& e : lookup_) {
-    if (!e.name.empty() && e.name == name) return e.index;
+std::size_t KeysetRecordset::IndexOfSlow(std::string_view name) const {
+  std::optional<std::size_t> entry;
+  for (std::size_t k = 0; k < lookup_.size() && !entry; ++k) {
+    if (!lookup_[k].name.empty() && lookup_[k].name == name) entry = k;
   }
-  for (std::size_t i = 0; i < names_.size(); ++i) {
-    if (SameNoCase(names_[i], name)) {
-      lookup_[lookupNext_] = LookupEntry{std::string(name), i};
-      lookupNext_ = (lookupNext_ + 1) % lookup_.size();
-      return i;
+  if (!entry) {
+    for (std::size_t i = 0; i < names_.size() && !entry; ++i) {
+      if (SameNoCase(names_[i], name)) {
+        entry = lookupNext_;
+        lookup_[lookupNext_] = LookupEntry{std::string(name), i, 0};
+        lookupNext_ = (lookupNext_ + 1) % lookup_.size();
+      }
     }
   }
-  throw DbError("no field \"" + std::string(name) + "\" in the recordset");
+  if (!entry) throw DbError("no field \"" + std::string(name) + "\" in the recordset");
+  const auto k = static_cast<std::uint8_t>(*entry);
+  lookup_[lookupLast_].next = k;
+  lookupLast_ = k;
+  return lookup_[k].index;
 }
 
-bool KeysetRecordset::OnCursorRow() const {
-  if (Bof() || Eof()) throw DbError("no current record");
-  return !complete_ && pos_ == static_cast<std::ptrdiff_t>(Rows()) - 1;
-}
+void KeysetRecordset::ThrowNoCurrentRecord() { throw DbError("no current record"); }
 
 const std::vector<Value>& KeysetRecordset::FetchedRow() const {
   if (fetchedPos_ != pos_) {
@@ -454,8 +458,7 @@ void KeysetRecordset::Update() {
   NotifyMove();
 }
 
-void KeysetRecordset::Abandon() {
-  if (mode_ == Mode::None) return;
+void KeysetRecordset::AbandonEdit() {
   mode_ = Mode::None;
   refused_.reset();
   buffer_.clear();

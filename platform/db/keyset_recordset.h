@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/db/column_kind.h"
+#include "platform/db/database.h"
 #include "platform/db/key_list.h"
 #include "platform/db/recordset.h"
 #include "platform/db/statement.h"
@@ -67,10 +68,31 @@ class KeysetRecordset final : public Recordset {
  private:
   enum class Mode { None, Adding, Editing };
 
-  void CheckOpen() const;
-  std::size_t IndexOf(std::string_view name) const;
+  // Called on every move and field read: the checks that pass are kept inline.
+  void CheckOpen() const {
+    if (closed_ || !db_->IsOpen()) [[unlikely]]
+      ThrowClosed();
+  }
+  [[noreturn]] void ThrowClosed() const;
+  // The column of a name. A walk reads the same names in the same order row after row, so
+  // the name looked up after the last one is tried first, then the others remembered.
+  std::size_t IndexOf(std::string_view name) const {
+    const std::uint8_t guess = lookup_[lookupLast_].next;
+    const LookupEntry& e = lookup_[guess];
+    if (!name.empty() && e.name.size() == name.size() &&
+        std::char_traits<char>::compare(e.name.data(), name.data(), name.size()) == 0) {
+      lookupLast_ = guess;
+      return e.index;
+    }
+    return IndexOfSlow(name);
+  }
+  std::size_t IndexOfSlow(std::string_view name) const;
   void MoveTo(std::ptrdiff_t pos);
-  void Abandon();
+  void Abandon() {
+    if (mode_ != Mode::None) [[unlikely]]
+      AbandonEdit();
+  }
+  void AbandonEdit();
   // Steps the query to its next row; false at its end.
   bool Advance();
   void CompleteKeys() const;
@@ -80,7 +102,13 @@ class KeysetRecordset final : public Recordset {
   std::vector<std::string> PlanOf(const std::string& sql) const;
   // True when the current row is the one the query's statement stands on; raises DbError
   // without a current row.
-  bool OnCursorRow() const;
+  bool OnCursorRow() const {
+    // Standing on the statement's row means there is a current row.
+    if (!complete_ && pos_ >= 0 && static_cast<std::size_t>(pos_) + 1 == Rows()) return true;
+    if (Bof() || Eof()) ThrowNoCurrentRecord();
+    return false;
+  }
+  [[noreturn]] static void ThrowNoCurrentRecord();
   // The current row read by its key; raises DbError when it has been deleted.
   const std::vector<Value>& FetchedRow() const;
   std::vector<Value> CurrentValues() const;
@@ -118,11 +146,13 @@ class KeysetRecordset final : public Recordset {
   std::optional<std::string> refused_;
 
   struct LookupEntry {
-    std::string name;
+    std::string name;  // as the caller wrote it
     std::size_t index = 0;
+    std::uint8_t next = 0;  // the entry looked up after this one the last time
   };
   mutable std::array<LookupEntry, 8> lookup_{};
-  mutable std::size_t lookupNext_ = 0;
+  mutable std::size_t lookupNext_ = 0;   // the entry to be replaced next
+  mutable std::uint8_t lookupLast_ = 0;  // the entry of the last look-up
 };
 
 }  // namespace db::detail

@@ -309,6 +309,33 @@ TEST_F(RecordsetTest, FieldsByNameWithoutRegardToCaseAndNullsRead) {
   EXPECT_THROW(rs->Field("no_such_field"), DbError);
 }
 
+// Names are remembered between reads: a name written into the same buffer, reads in a
+// changed order and more names than are remembered still give their own columns.
+TEST_F(RecordsetTest, FieldNamesReadInAnyOrderGiveTheirOwnColumns) {
+  auto rs = Ops();
+  const std::vector<std::string> names = rs->FieldNames();
+  ASSERT_GT(names.size(), 8u);
+  std::vector<Value> byPosition;
+  {
+    auto fresh = Ops();
+    for (const auto& n : names) byPosition.push_back(fresh->Field(n));
+  }
+  for (int turn = 0; turn < 3; ++turn) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const std::size_t c = turn == 1 ? names.size() - 1 - i : i;
+      EXPECT_EQ(rs->Field(names[c]), byPosition[c]) << names[c];
+    }
+  }
+  std::string buffer = "gid";  // the same characters' place, other contents
+  EXPECT_EQ(rs->Field(buffer), Value(std::int64_t{3}));
+  buffer = "did";
+  EXPECT_EQ(rs->Field(buffer), Value(std::int64_t{7}));
+  buffer = "fid";
+  EXPECT_EQ(rs->Field(buffer), Value(std::int64_t{2}));
+  EXPECT_THROW(rs->Field(""), DbError);
+  EXPECT_THROW(rs->Field("gi"), DbError);
+}
+
 TEST_F(RecordsetTest, ParametersAreValuesNeverSql) {
   const std::string hostile = "x' or '1'='1";
   auto rs = db_->OpenRecordset("select * from farm_table where fname = ?", {hostile});
