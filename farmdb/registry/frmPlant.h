@@ -118,7 +118,9 @@ class frmPlant : public forms::Form {
   forms::Label* Label32;
   forms::Label* Label33;
 
-  forms::Calendar* Calendar1;
+  // The calendar beside the date box, hidden until the date box is clicked. It is made the
+  // first time it is needed: every use goes through this.
+  forms::Calendar* Calendar1();
 
   // Action buttons, right to left.
   forms::CommandButton* Quit;
@@ -157,6 +159,8 @@ class frmPlant : public forms::Form {
   void BuildSelection();
   void BuildFarmBoxes();
   void BuildButtons();
+  // Hides the calendar when it has been made.
+  void HideCalendar();
   void ConnectHandlers();
 
   // Farm selection.
@@ -223,6 +227,10 @@ class frmPlant : public forms::Form {
 
   // The menu bar of the forms without a button of their own, and the program's end.
   void BuildMenuBar();
+
+  forms::Calendar* calendar1_ = nullptr;
+  // The control the calendar follows in the tab order, as it stood among the form's controls.
+  QWidget* calendarTabAfter_ = nullptr;
 
  public:
   // Openers of the forms without a button: each shows its form modally for the chosen farm.

@@ -6,6 +6,7 @@
 #include "farmdb/registry/farm_boxes.h"
 #include "farmdb/registry/frmPlant.h"
 #include "farmdb/shell/farm_key.h"
+#include "farmdb/shell/handlers.h"
 #include "platform/forms/builders.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/twips.h"
@@ -185,14 +186,31 @@ void frmPlant::BuildFarmBoxes() {
   Label23->setWordWrap(true);
   Label23->setGeometry(forms::TwipsRect(age.left, age.top - 120, 1350, age.height + 240));
 
+  // The calendar is made when it is first shown; it takes its place in the tab order after
+  // the farm boxes, as the last control that takes the focus so far.
+  calendarTabAfter_ = previousInFocusChain();
+  while (calendarTabAfter_ != this && calendarTabAfter_->focusPolicy() == Qt::NoFocus) {
+    calendarTabAfter_ = calendarTabAfter_->previousInFocusChain();
+  }
+}
+
+forms::Calendar* frmPlant::Calendar1() {
+  if (calendar1_ != nullptr) return calendar1_;
   // The calendar opens beside the date box, on its left, from the date box's row down: it
   // covers neither the date box nor the selection lists.
   const Rect date = FieldBoxPlace(FieldColumn::Right, 4);
-  Calendar1 = new forms::Calendar(this);
-  Calendar1->setObjectName("Calendar1");
-  Calendar1->setGeometry(forms::TwipsRect(date.left - 90 - 4215, date.top, 4215, 3135));
-  Calendar1->setVisible(false);
-  Calendar1->raise();
+  calendar1_ = new forms::Calendar(this);
+  calendar1_->setObjectName("Calendar1");
+  calendar1_->setGeometry(forms::TwipsRect(date.left - 90 - 4215, date.top, 4215, 3135));
+  calendar1_->setVisible(false);
+  calendar1_->raise();
+  QWidget::setTabOrder(calendarTabAfter_, calendar1_);
+  On(calendar1_, &forms::Calendar::Click, this, &frmPlant::Calendar1_Click);
+  return calendar1_;
+}
+
+void frmPlant::HideCalendar() {
+  if (calendar1_ != nullptr) calendar1_->setVisible(false);
 }
 
 void frmPlant::BuildButtons() {

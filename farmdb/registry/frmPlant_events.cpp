@@ -32,7 +32,6 @@ void frmPlant::ConnectHandlers() {
           Guarded(this, &frmPlant::plantation_date_Click));
   connect(plantation_date, &forms::TextBox::LostFocus, this,
           Guarded(this, &frmPlant::plantation_date_LostFocus));
-  connect(Calendar1, &forms::Calendar::Click, this, Guarded(this, &frmPlant::Calendar1_Click));
 
   const std::pair<forms::TextBox*, const char*> typingChecks[] = {
       {area1, "مساحة المزرعة غير صحيحة"},

@@ -129,17 +129,17 @@ void frmPlant::FullLayout(bool withOptionalBoxes) {
     ShowDripBoxes(true);
     ShowFloodingBoxes(true);
   }
-  Calendar1->setVisible(false);
+  HideCalendar();
 }
 
 void frmPlant::plantation_date_Click() {
-  Calendar1->setVisible(true);
-  Calendar1->raise();
+  Calendar1()->setVisible(true);
+  Calendar1()->raise();
 }
 
 void frmPlant::Calendar1_Click() {
-  Calendar1->setVisible(false);
-  plantation_date->SetText(rt::FormatDate(Calendar1->Value(), rt::DateFormat::YearFirst));
+  Calendar1()->setVisible(false);
+  plantation_date->SetText(rt::FormatDate(Calendar1()->Value(), rt::DateFormat::YearFirst));
 }
 
 void frmPlant::plantation_date_LostFocus() {

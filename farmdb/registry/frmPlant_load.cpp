@@ -14,7 +14,7 @@ void frmPlant::Form_Load() {
            tunnel_painting, Label10, Label9, Label11, Label6, Label14, Label12, Label33}) {
     w->setVisible(true);
   }
-  Calendar1->setVisible(false);
+  HideCalendar();
 
   SelectionDone = 0;
 

@@ -129,7 +129,7 @@ TEST_F(LayoutTest, LeavingTheDateBoxRewritesItDayFirstOrEmptiesIt) {
     dialogs_.Clear();
     dialogs_.Queue(guitest::Answer::Ok);
     TypeInto(form_->plantation_date, c.typed);
-    form_->Calendar1->setVisible(false);
+    form_->Calendar1()->setVisible(false);
     LeaveTo(form_->area1);
     EXPECT_EQ(form_->plantation_date->Text(), c.after) << c.typed;
     if (c.error) {
@@ -145,22 +145,22 @@ TEST_F(LayoutTest, LeavingTheDateBoxRewritesItDayFirstOrEmptiesIt) {
 TEST_F(LayoutTest, TheCalendarOpensOnAClickAndWritesThePickYearFirst) {
   QTest::mouseClick(form_->plantation_date, Qt::LeftButton);
   Settle();
-  EXPECT_TRUE(Shown(form_->Calendar1));
+  EXPECT_TRUE(Shown(form_->Calendar1()));
   // The calendar turned to March 2004, then a click on the day 7.
-  form_->Calendar1->SetValue(rt::Date{2004, 3, 7});
-  auto* days = form_->Calendar1->findChild<QTableView*>("qt_calendar_calendarview");
+  form_->Calendar1()->SetValue(rt::Date{2004, 3, 7});
+  auto* days = form_->Calendar1()->findChild<QTableView*>("qt_calendar_calendarview");
   ASSERT_NE(days, nullptr);
   const QPoint day7 = days->visualRect(days->currentIndex()).center();
   QTest::mouseClick(days->viewport(), Qt::LeftButton, Qt::NoModifier, day7);
   Settle();
-  EXPECT_FALSE(Shown(form_->Calendar1));
+  EXPECT_FALSE(Shown(form_->Calendar1()));
   EXPECT_EQ(form_->plantation_date->Text(), "2004/03/07");
 }
 
 TEST_F(LayoutTest, TheShownCalendarCoversNeitherTheDateBoxNorTheSelectionLists) {
   QTest::mouseClick(form_->plantation_date, Qt::LeftButton);
   Settle();
-  const QRect calendar = form_->Calendar1->geometry();
+  const QRect calendar = form_->Calendar1()->geometry();
   EXPECT_TRUE(form_->rect().contains(calendar));
   for (QWidget* w :
        std::initializer_list<QWidget*>{form_->plantation_date, form_->Label7, form_->SecCombo,

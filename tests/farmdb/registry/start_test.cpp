@@ -21,7 +21,7 @@ TEST_F(StartFormTest, LoadEmptiesTheHandOffTableAndFillsOnlyTheSectorList) {
     EXPECT_EQ(list->currentText().toStdString(), "");
   }
   EXPECT_EQ(form_->area1->Text(), "");
-  EXPECT_FALSE(form_->Calendar1->isVisible());
+  EXPECT_FALSE(form_->Calendar1()->isVisible());
   EXPECT_TRUE(form_->nt->isVisible());
   EXPECT_FALSE(form_->Label32->isVisible()) << "the plants unit keeps its designed state";
   EXPECT_FALSE(form_->Delete->isVisible());
