@@ -24,12 +24,7 @@ class KeyList {
       ++size_;
       return;
     }
-    if (size_ > 0 && key <= last_) ascending_ = false;
-    const bool follows =
-        size_ > 0 && last_ < std::numeric_limits<std::int64_t>::max() && key == last_ + 1;
-    if (!follows) runs_.push_back(Run{key, size_});
-    last_ = key;
-    ++size_;
+    StartRun(key);
   }
 
   std::int64_t operator[](std::size_t pos) const {
@@ -68,6 +63,9 @@ class KeyList {
   }
 
  private:
+  // A key that does not follow the last one begins a run of its own.
+  void StartRun(std::int64_t key);
+
   struct Run {
     std::int64_t first;  // the key at start
     std::size_t start;   // its position
@@ -83,5 +81,12 @@ class KeyList {
   std::int64_t last_ = 0;
   bool ascending_ = true;
 };
+
+inline void KeyList::StartRun(std::int64_t key) {
+  if (size_ > 0 && key <= last_) ascending_ = false;
+  runs_.push_back(Run{key, size_});
+  last_ = key;
+  ++size_;
+}
 
 }  // namespace db::detail

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/db/ascii_case.h"
+#include "platform/db/column_value.h"
 #include "platform/db/database.h"
 #include "platform/db/jet_sql.h"
 
@@ -225,7 +226,7 @@ Value KeysetRecordset::Field(std::string_view name) const {
   CheckOpen();
   const std::size_t i = IndexOf(name);
   if (mode_ != Mode::None) return buffer_[i];
-  if (OnCursorRow()) return cursor_->Column(static_cast<int>(i) + 1);
+  if (OnCursorRow()) return ColumnValue(cursor_->get(), static_cast<int>(i) + 1);
   return FetchedRow()[i];
 }
 

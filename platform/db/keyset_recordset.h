@@ -6,6 +6,7 @@
 // For the layer's own parts only; forms use db::Recordset.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,13 +81,36 @@ class KeysetRecordset final : public Recordset {
     const std::uint8_t guess = lookup_[lookupLast_].next;
     const LookupEntry& e = lookup_[guess];
     if (!name.empty() && e.name.size() == name.size() &&
-        std::char_traits<char>::compare(e.name.data(), name.data(), name.size()) == 0) {
+        SameBytes(e.name.data(), name.data(), name.size())) {
       lookupLast_ = guess;
       return e.index;
     }
     return IndexOfSlow(name);
   }
   std::size_t IndexOfSlow(std::string_view name) const;
+  // Equal bytes, a column name's few compared a word at a time (first and last words, which
+  // may overlap) rather than by a call.
+  static bool SameBytes(const char* a, const char* b, std::size_t n) {
+    if (n >= 8) {
+      if (n > 16) return std::memcmp(a, b, n) == 0;
+      return Word<std::uint64_t>(a) == Word<std::uint64_t>(b) &&
+             Word<std::uint64_t>(a + n - 8) == Word<std::uint64_t>(b + n - 8);
+    }
+    if (n >= 4) {
+      return Word<std::uint32_t>(a) == Word<std::uint32_t>(b) &&
+             Word<std::uint32_t>(a + n - 4) == Word<std::uint32_t>(b + n - 4);
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+      if (a[k] != b[k]) return false;
+    }
+    return true;
+  }
+  template <typename W>
+  static W Word(const char* p) {
+    W w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  }
   void MoveTo(std::ptrdiff_t pos);
   void Abandon() {
     if (mode_ != Mode::None) [[unlikely]]

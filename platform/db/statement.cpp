@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "platform/db/column_value.h"
+
 namespace db::detail {
 
 namespace {
@@ -100,23 +102,6 @@ std::string Statement::DeclaredType(int i) const {
   return t != nullptr ? t : "";
 }
 
-Value Statement::Column(int i) const {
-  // One look-up of the column's value, then its type and contents from it.
-  sqlite3_value* v = sqlite3_column_value(stmt_, i);
-  switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER:
-      return Value(static_cast<std::int64_t>(sqlite3_value_int64(v)));
-    case SQLITE_FLOAT:
-      return Value(sqlite3_value_double(v));
-    case SQLITE_TEXT:
-    case SQLITE_BLOB: {
-      const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-      const int n = sqlite3_value_bytes(v);
-      return Value(std::string(p != nullptr ? p : "", static_cast<std::size_t>(n)));
-    }
-    default:
-      return Value();
-  }
-}
+Value Statement::Column(int i) const { return ColumnValue(stmt_, i); }
 
 }  // namespace db::detail
