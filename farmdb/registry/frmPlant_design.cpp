@@ -201,7 +201,11 @@ forms::Calendar* frmPlant::Calendar1() {
   const Rect date = FieldBoxPlace(FieldColumn::Right, 4);
   calendar1_ = new forms::Calendar(this);
   calendar1_->setObjectName("Calendar1");
-  calendar1_->setGeometry(forms::TwipsRect(date.left - 90 - 4215, date.top, 4215, 3135));
+  // The controls made at start have been moved down below the menu bar since: the calendar
+  // stands at the date box's row where that is now.
+  QRect place = forms::TwipsRect(date.left - 90 - 4215, date.top, 4215, 3135);
+  place.moveTop(plantation_date->y());
+  calendar1_->setGeometry(place);
   calendar1_->setVisible(false);
   calendar1_->raise();
   QWidget::setTabOrder(calendarTabAfter_, calendar1_);

@@ -2,6 +2,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "platform/forms/twips.h"
 #include "tests/support_gui/start_form.h"
 
 namespace {
@@ -167,6 +168,15 @@ TEST_F(LayoutTest, TheShownCalendarCoversNeitherTheDateBoxNorTheSelectionLists) 
                                        form_->GovCombo, form_->DirCombo, form_->FrmCombo}) {
     EXPECT_FALSE(calendar.intersects(w->geometry())) << w->objectName().toStdString();
   }
+}
+
+TEST_F(LayoutTest, TheCalendarOpensAtTheDateBoxRowOnItsLeftBelowTheMenuBar) {
+  QTest::mouseClick(form_->plantation_date, Qt::LeftButton);
+  Settle();
+  const QRect calendar = form_->Calendar1()->geometry();
+  EXPECT_EQ(calendar.top(), form_->plantation_date->y());
+  EXPECT_LT(calendar.right(), form_->plantation_date->x());
+  EXPECT_EQ(calendar.size(), forms::TwipsRect(0, 0, 4215, 3135).size());
 }
 
 TEST_F(LayoutTest, EveryLabelShowsItsWholeCaptionWithinTheForm) {
