@@ -64,7 +64,12 @@ class KeyList {
 
  private:
   // A key that does not follow the last one begins a run of its own.
-  void StartRun(std::int64_t key);
+  [[gnu::noinline]] void StartRun(std::int64_t key) {
+    if (size_ > 0 && key <= last_) ascending_ = false;
+    runs_.push_back(Run{key, size_});
+    last_ = key;
+    ++size_;
+  }
 
   struct Run {
     std::int64_t first;  // the key at start
@@ -81,12 +86,5 @@ class KeyList {
   std::int64_t last_ = 0;
   bool ascending_ = true;
 };
-
-inline void KeyList::StartRun(std::int64_t key) {
-  if (size_ > 0 && key <= last_) ascending_ = false;
-  runs_.push_back(Run{key, size_});
-  last_ = key;
-  ++size_;
-}
 
 }  // namespace db::detail
