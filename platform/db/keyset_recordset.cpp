@@ -185,6 +185,7 @@ std::size_t KeysetRecordset::IndexOfSlow(std::string_view name) const {
   const auto k = static_cast<std::uint8_t>(*entry);
   lookup_[lookupLast_].next = k;
   lookupLast_ = k;
+  lookupGuess_ = lookup_[k].next;
   return lookup_[k].index;
 }
 

@@ -78,11 +78,12 @@ class KeysetRecordset final : public Recordset {
   // The column of a name. A walk reads the same names in the same order row after row, so
   // the name looked up after the last one is tried first, then the others remembered.
   std::size_t IndexOf(std::string_view name) const {
-    const std::uint8_t guess = lookup_[lookupLast_].next;
+    const std::uint8_t guess = lookupGuess_;
     const LookupEntry& e = lookup_[guess];
     if (!name.empty() && e.name.size() == name.size() &&
         SameBytes(e.name.data(), name.data(), name.size())) {
       lookupLast_ = guess;
+      lookupGuess_ = e.next;
       return e.index;
     }
     return IndexOfSlow(name);
@@ -175,8 +176,9 @@ class KeysetRecordset final : public Recordset {
     std::uint8_t next = 0;  // the entry looked up after this one the last time
   };
   mutable std::array<LookupEntry, 8> lookup_{};
-  mutable std::size_t lookupNext_ = 0;   // the entry to be replaced next
-  mutable std::uint8_t lookupLast_ = 0;  // the entry of the last look-up
+  mutable std::size_t lookupNext_ = 0;    // the entry to be replaced next
+  mutable std::uint8_t lookupLast_ = 0;   // the entry of the last look-up
+  mutable std::uint8_t lookupGuess_ = 0;  // and the one looked up after it the last time
 };
 
 }  // namespace db::detail
