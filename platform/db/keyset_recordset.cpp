@@ -8,6 +8,7 @@
 #include "platform/db/column_value.h"
 #include "platform/db/database.h"
 #include "platform/db/jet_sql.h"
+#include "platform/db/row_write.h"
 
 namespace db::detail {
 
@@ -404,39 +405,20 @@ void KeysetRecordset::Update() {
     throw DbError("the row was not stored: " + why);
   }
 
-  std::vector<Value> params;
-  std::string sql;
+  RowWrite write;
   if (mode == Mode::Adding) {
-    std::string cols;
-    std::string marks;
-    for (std::size_t c = 0; c < width_; ++c) {
-      if (!assigned_[c]) continue;
-      if (!params.empty()) {
-        cols += ", ";
-        marks += ", ";
-      }
-      cols += QuoteIdentifier(names_[c]);
-      marks += "?";
-      params.push_back(buffer_[c]);
-    }
-    sql = params.empty() ? "INSERT INTO " + table_ + " DEFAULT VALUES"
-                         : "INSERT INTO " + table_ + " (" + cols + ") VALUES (" + marks + ")";
+    write = InsertRow(table_, names_, assigned_, buffer_);
   } else {
-    std::string sets;
-    for (std::size_t c = 0; c < width_; ++c) {
-      if (!assigned_[c]) continue;
-      if (!params.empty()) sets += ", ";
-      sets += QuoteIdentifier(names_[c]) + " = ?";
-      params.push_back(buffer_[c]);
-    }
-    if (params.empty()) {
+    std::optional<RowWrite> update =
+        UpdateRow(table_, names_, assigned_, buffer_, keys_[static_cast<std::size_t>(pos_)]);
+    if (!update) {
       NotifyMove();
       return;  // nothing assigned: the row stays as it is
     }
-    sql = "UPDATE " + table_ + " SET " + sets + " WHERE _rowid_ = ?";
-    params.emplace_back(keys_[static_cast<std::size_t>(pos_)]);
+    write = std::move(*update);
   }
-  sql += " RETURNING _rowid_";
+  std::vector<Value>& params = write.params;
+  const std::string sql = write.sql + " RETURNING _rowid_";
 
   std::int64_t rowid = 0;
   try {

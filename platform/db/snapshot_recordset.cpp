@@ -5,6 +5,7 @@
 #include "platform/db/ascii_case.h"
 #include "platform/db/database.h"
 #include "platform/db/jet_sql.h"
+#include "platform/db/row_write.h"
 #include "platform/db/statement.h"
 
 namespace db::detail {
@@ -281,39 +282,20 @@ void SnapshotRecordset::Update() {
   }
 
   const std::string table = QuoteIdentifier(*table_);
-  std::vector<Value> params;
-  std::string sql;
+  RowWrite write;
   if (mode == Mode::Adding) {
-    std::string cols;
-    std::string marks;
-    for (std::size_t c = 0; c < width_; ++c) {
-      if (!assigned_[c]) continue;
-      if (!params.empty()) {
-        cols += ", ";
-        marks += ", ";
-      }
-      cols += QuoteIdentifier(names_[c]);
-      marks += "?";
-      params.push_back(buffer_[c]);
-    }
-    sql = params.empty() ? "INSERT INTO " + table + " DEFAULT VALUES"
-                         : "INSERT INTO " + table + " (" + cols + ") VALUES (" + marks + ")";
+    write = InsertRow(table, names_, assigned_, buffer_);
   } else {
-    std::string sets;
-    for (std::size_t c = 0; c < width_; ++c) {
-      if (!assigned_[c]) continue;
-      if (!params.empty()) sets += ", ";
-      sets += QuoteIdentifier(names_[c]) + " = ?";
-      params.push_back(buffer_[c]);
-    }
-    if (params.empty()) {
+    std::optional<RowWrite> update =
+        UpdateRow(table, names_, assigned_, buffer_, rowids_[static_cast<std::size_t>(pos_)]);
+    if (!update) {
       NotifyMove();
       return;  // nothing assigned: the row stays as it is
     }
-    sql = "UPDATE " + table + " SET " + sets + " WHERE _rowid_ = ?";
-    params.emplace_back(rowids_[static_cast<std::size_t>(pos_)]);
+    write = std::move(*update);
   }
-  sql += " RETURNING _rowid_, *";
+  std::vector<Value>& params = write.params;
+  const std::string sql = write.sql + " RETURNING _rowid_, *";
 
   std::int64_t rowid = 0;
   std::vector<Value> stored;
