@@ -227,7 +227,7 @@ std::vector<Value> KeysetRecordset::CurrentValues() const {
 Value KeysetRecordset::Field(std::string_view name) const {
   CheckOpen();
   const std::size_t i = IndexOf(name);
-  if (mode_ != Mode::None) return buffer_[i];
+  if (edit_.Active()) return edit_.Get(i);
   if (OnCursorRow()) return ColumnValue(cursor_->get(), static_cast<int>(i) + 1);
   return FetchedRow()[i];
 }
@@ -351,34 +351,20 @@ bool KeysetRecordset::FindPrevious(std::string_view criterion) {
 void KeysetRecordset::AddNew() {
   CheckOpen();
   Abandon();
-  buffer_.assign(width_, Value());
-  assigned_.assign(width_, false);
-  refused_.reset();
-  mode_ = Mode::Adding;
+  edit_.Begin(Mode::Adding, std::vector<Value>(width_));
 }
 
 void KeysetRecordset::Edit() {
   CheckOpen();
   Abandon();
   if (Bof() || Eof()) throw DbError("no current record to edit");
-  buffer_ = CurrentValues();
-  assigned_.assign(width_, false);
-  refused_.reset();
-  mode_ = Mode::Editing;
+  edit_.Begin(Mode::Editing, CurrentValues());
 }
 
 void KeysetRecordset::SetField(std::string_view name, const Value& value) {
   CheckOpen();
   const std::size_t i = IndexOf(name);
-  if (mode_ == Mode::None) throw DbError("a field is assigned without AddNew or Edit");
-  try {
-    buffer_[i] = ConvertForColumn(kinds_[i], value, names_[i]);
-    assigned_[i] = true;
-  } catch (const DbError& e) {
-    // The row would be stored without this value: Update refuses it too.
-    if (!refused_) refused_ = e.what();
-    throw;
-  }
+  edit_.Assign(i, kinds_[i], value, names_[i]);
 }
 
 std::int64_t KeysetRecordset::StoreRow(const std::string& sql, const std::vector<Value>& params) {
@@ -394,29 +380,22 @@ std::int64_t KeysetRecordset::StoreRow(const std::string& sql, const std::vector
 
 void KeysetRecordset::Update() {
   CheckOpen();
-  if (mode_ == Mode::None) throw DbError("Update without AddNew or Edit");
-  const Mode mode = mode_;
+  if (!edit_.Active()) throw DbError("Update without AddNew or Edit");
+  const Mode mode = edit_.mode();
+  const std::int64_t editedRow = mode == Mode::Editing ? keys_[static_cast<std::size_t>(pos_)] : 0;
   // Whatever happens below, the add or edit is over: a refused row is abandoned whole.
-  mode_ = Mode::None;
-  if (refused_) {
-    const std::string why = *refused_;
-    refused_.reset();
+  std::optional<RowWrite> pending;
+  try {
+    pending = edit_.Finish(table_, names_, editedRow);
+  } catch (const DbError&) {
     NotifyMove();
-    throw DbError("the row was not stored: " + why);
+    throw;
   }
-
-  RowWrite write;
-  if (mode == Mode::Adding) {
-    write = InsertRow(table_, names_, assigned_, buffer_);
-  } else {
-    std::optional<RowWrite> update =
-        UpdateRow(table_, names_, assigned_, buffer_, keys_[static_cast<std::size_t>(pos_)]);
-    if (!update) {
-      NotifyMove();
-      return;  // nothing assigned: the row stays as it is
-    }
-    write = std::move(*update);
+  if (!pending) {
+    NotifyMove();
+    return;  // nothing assigned: the row stays as it is
   }
+  RowWrite write = std::move(*pending);
   std::vector<Value>& params = write.params;
   const std::string sql = write.sql + " RETURNING _rowid_";
 
@@ -442,16 +421,11 @@ void KeysetRecordset::Update() {
   NotifyMove();
 }
 
-void KeysetRecordset::AbandonEdit() {
-  mode_ = Mode::None;
-  refused_.reset();
-  buffer_.clear();
-  assigned_.clear();
-}
+void KeysetRecordset::AbandonEdit() { edit_.Abandon(); }
 
 void KeysetRecordset::CancelUpdate() {
   CheckOpen();
-  if (mode_ == Mode::None) return;
+  if (!edit_.Active()) return;
   Abandon();
   NotifyMove();
 }

@@ -17,6 +17,7 @@
 #include "platform/db/database.h"
 #include "platform/db/key_list.h"
 #include "platform/db/recordset.h"
+#include "platform/db/row_write.h"
 #include "platform/db/statement.h"
 #include "platform/db/value.h"
 
@@ -55,7 +56,7 @@ class KeysetRecordset final : public Recordset {
   void SetField(std::string_view name, const Value& value) override;
   void Update() override;
   void CancelUpdate() override;
-  bool Editing() const override { return mode_ != Mode::None; }
+  bool Editing() const override { return edit_.Active(); }
 
   void Close() override;
 
@@ -67,7 +68,7 @@ class KeysetRecordset final : public Recordset {
   void Release();
 
  private:
-  enum class Mode { None, Adding, Editing };
+  using Mode = RowEdit::Mode;
 
   // Called on every move and field read: the checks that pass are kept inline.
   void CheckOpen() const {
@@ -114,7 +115,7 @@ class KeysetRecordset final : public Recordset {
   }
   void MoveTo(std::ptrdiff_t pos);
   void Abandon() {
-    if (mode_ != Mode::None) [[unlikely]]
+    if (edit_.Active()) [[unlikely]]
       AbandonEdit();
   }
   void AbandonEdit();
@@ -165,10 +166,7 @@ class KeysetRecordset final : public Recordset {
   bool noMatch_ = false;
   bool closed_ = false;
 
-  Mode mode_ = Mode::None;
-  std::vector<Value> buffer_;
-  std::vector<bool> assigned_;
-  std::optional<std::string> refused_;
+  RowEdit edit_;  // the row being added or edited
 
   struct LookupEntry {
     std::string name;  // as the caller wrote it

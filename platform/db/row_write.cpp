@@ -1,5 +1,6 @@
 #include "platform/db/row_write.h"
 
+#include "platform/db/db_error.h"
 #include "platform/db/jet_sql.h"
 
 namespace db {
@@ -40,6 +41,47 @@ std::optional<RowWrite> UpdateRow(const std::string& table, const std::vector<st
   write.sql = "UPDATE " + table + " SET " + sets + " WHERE _rowid_ = ?";
   write.params.emplace_back(rowid);
   return write;
+}
+
+void RowEdit::Begin(Mode mode, std::vector<Value> values) {
+  assigned_.assign(values.size(), false);
+  values_ = std::move(values);
+  refused_.reset();
+  mode_ = mode;
+}
+
+void RowEdit::Assign(std::size_t column, detail::ColumnKind kind, const Value& value,
+                     std::string_view name) {
+  if (mode_ == Mode::None) throw DbError("a field is assigned without AddNew or Edit");
+  try {
+    values_[column] = detail::ConvertForColumn(kind, value, name);
+    assigned_[column] = true;
+  } catch (const DbError& e) {
+    // The row would be stored without this value: Update refuses it too.
+    if (!refused_) refused_ = e.what();
+    throw;
+  }
+}
+
+std::optional<RowWrite> RowEdit::Finish(const std::string& table,
+                                        const std::vector<std::string>& names, std::int64_t rowid) {
+  if (mode_ == Mode::None) throw DbError("Update without AddNew or Edit");
+  const Mode mode = mode_;
+  mode_ = Mode::None;
+  if (refused_) {
+    const std::string why = *refused_;
+    refused_.reset();
+    throw DbError("the row was not stored: " + why);
+  }
+  if (mode == Mode::Adding) return InsertRow(table, names, assigned_, values_);
+  return UpdateRow(table, names, assigned_, values_, rowid);
+}
+
+void RowEdit::Abandon() {
+  mode_ = Mode::None;
+  refused_.reset();
+  values_.clear();
+  assigned_.clear();
 }
 
 }  // namespace db

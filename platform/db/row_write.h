@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/column_kind.h"
 #include "platform/db/value.h"
 
 namespace db {
@@ -25,5 +26,34 @@ RowWrite InsertRow(const std::string& table, const std::vector<std::string>& nam
 std::optional<RowWrite> UpdateRow(const std::string& table, const std::vector<std::string>& names,
                                   const std::vector<bool>& assigned,
                                   const std::vector<Value>& values, std::int64_t rowid);
+
+// The row being added or edited: its values, the columns assigned since AddNew or Edit, and the
+// first value a column refused (the row is then refused whole at Update).
+class RowEdit {
+ public:
+  enum class Mode { None, Adding, Editing };
+
+  Mode mode() const { return mode_; }
+  bool Active() const { return mode_ != Mode::None; }
+  const Value& Get(std::size_t column) const { return values_[column]; }
+
+  // Starts an add (every value Null) or an edit (the row's values).
+  void Begin(Mode mode, std::vector<Value> values);
+  // Assigns a column, converted as its kind demands; a refused value raises DbError and is
+  // remembered.
+  void Assign(std::size_t column, detail::ColumnKind kind, const Value& value,
+              std::string_view name);
+  // Ends the add or edit, whatever follows. A refused row raises DbError; otherwise the statement
+  // that stores it, nothing when an edit assigned no column. `rowid` names the edited row.
+  std::optional<RowWrite> Finish(const std::string& table, const std::vector<std::string>& names,
+                                 std::int64_t rowid);
+  void Abandon();
+
+ private:
+  Mode mode_ = Mode::None;
+  std::vector<Value> values_;
+  std::vector<bool> assigned_;
+  std::optional<std::string> refused_;
+};
 
 }  // namespace db

@@ -114,7 +114,7 @@ std::size_t SnapshotRecordset::IndexOf(std::string_view name) const {
 Value SnapshotRecordset::Field(std::string_view name) const {
   CheckOpen();
   const std::size_t i = IndexOf(name);
-  if (mode_ != Mode::None) return buffer_[i];
+  if (edit_.Active()) return edit_.Get(i);
   if (Bof() || Eof()) throw DbError("no current record");
   return store_.Get(static_cast<std::size_t>(pos_), i);
 }
@@ -217,10 +217,7 @@ void SnapshotRecordset::AddNew() {
   CheckOpen();
   if (!table_) throw DbError("rows cannot be added to this recordset: it is not on one table");
   Abandon();
-  buffer_.assign(width_, Value());
-  assigned_.assign(width_, false);
-  refused_.reset();
-  mode_ = Mode::Adding;
+  edit_.Begin(Mode::Adding, std::vector<Value>(width_));
 }
 
 void SnapshotRecordset::Edit() {
@@ -229,24 +226,13 @@ void SnapshotRecordset::Edit() {
   Abandon();
   if (Bof() || Eof()) throw DbError("no current record to edit");
   const auto row = static_cast<std::size_t>(pos_);
-  buffer_ = store_.Row(row);
-  assigned_.assign(width_, false);
-  refused_.reset();
-  mode_ = Mode::Editing;
+  edit_.Begin(Mode::Editing, store_.Row(row));
 }
 
 void SnapshotRecordset::SetField(std::string_view name, const Value& value) {
   CheckOpen();
   const std::size_t i = IndexOf(name);
-  if (mode_ == Mode::None) throw DbError("a field is assigned without AddNew or Edit");
-  try {
-    buffer_[i] = ConvertForColumn(kinds_[i], value, names_[i]);
-    assigned_[i] = true;
-  } catch (const DbError& e) {
-    // The row would be stored without this value: Update refuses it too.
-    if (!refused_) refused_ = e.what();
-    throw;
-  }
+  edit_.Assign(i, kinds_[i], value, names_[i]);
 }
 
 std::vector<Value> SnapshotRecordset::StoreRow(const std::string& sql,
@@ -270,30 +256,24 @@ std::vector<Value> SnapshotRecordset::StoreRow(const std::string& sql,
 
 void SnapshotRecordset::Update() {
   CheckOpen();
-  if (mode_ == Mode::None) throw DbError("Update without AddNew or Edit");
-  const Mode mode = mode_;
-  // Whatever happens below, the add or edit is over: a refused row is abandoned whole.
-  mode_ = Mode::None;
-  if (refused_) {
-    const std::string why = *refused_;
-    refused_.reset();
-    NotifyMove();
-    throw DbError("the row was not stored: " + why);
-  }
-
+  if (!edit_.Active()) throw DbError("Update without AddNew or Edit");
+  const Mode mode = edit_.mode();
   const std::string table = QuoteIdentifier(*table_);
-  RowWrite write;
-  if (mode == Mode::Adding) {
-    write = InsertRow(table, names_, assigned_, buffer_);
-  } else {
-    std::optional<RowWrite> update =
-        UpdateRow(table, names_, assigned_, buffer_, rowids_[static_cast<std::size_t>(pos_)]);
-    if (!update) {
-      NotifyMove();
-      return;  // nothing assigned: the row stays as it is
-    }
-    write = std::move(*update);
+  const std::int64_t editedRow =
+      mode == Mode::Editing ? rowids_[static_cast<std::size_t>(pos_)] : 0;
+  // Whatever happens below, the add or edit is over: a refused row is abandoned whole.
+  std::optional<RowWrite> pending;
+  try {
+    pending = edit_.Finish(table, names_, editedRow);
+  } catch (const DbError&) {
+    NotifyMove();
+    throw;
   }
+  if (!pending) {
+    NotifyMove();
+    return;  // nothing assigned: the row stays as it is
+  }
+  RowWrite write = std::move(*pending);
   std::vector<Value>& params = write.params;
   const std::string sql = write.sql + " RETURNING _rowid_, *";
 
@@ -321,16 +301,13 @@ void SnapshotRecordset::Update() {
 }
 
 void SnapshotRecordset::Abandon() {
-  if (mode_ == Mode::None) return;
-  mode_ = Mode::None;
-  refused_.reset();
-  buffer_.clear();
-  assigned_.clear();
+  if (!edit_.Active()) return;
+  edit_.Abandon();
 }
 
 void SnapshotRecordset::CancelUpdate() {
   CheckOpen();
-  if (mode_ == Mode::None) return;
+  if (!edit_.Active()) return;
   Abandon();
   NotifyMove();
 }

@@ -14,6 +14,7 @@
 #include "platform/db/column_kind.h"
 #include "platform/db/recordset.h"
 #include "platform/db/row_store.h"
+#include "platform/db/row_write.h"
 #include "platform/db/value.h"
 
 namespace db::detail {
@@ -49,7 +50,7 @@ class SnapshotRecordset final : public Recordset {
   void SetField(std::string_view name, const Value& value) override;
   void Update() override;
   void CancelUpdate() override;
-  bool Editing() const override { return mode_ != Mode::None; }
+  bool Editing() const override { return edit_.Active(); }
 
   void Close() override;
 
@@ -57,7 +58,7 @@ class SnapshotRecordset final : public Recordset {
   bool Updatable() const { return table_.has_value(); }
 
  private:
-  enum class Mode { None, Adding, Editing };
+  using Mode = RowEdit::Mode;
 
   void CheckOpen() const;
   std::size_t IndexOf(std::string_view name) const;
@@ -82,10 +83,7 @@ class SnapshotRecordset final : public Recordset {
   bool noMatch_ = false;
   bool closed_ = false;
 
-  Mode mode_ = Mode::None;
-  std::vector<Value> buffer_;
-  std::vector<bool> assigned_;
-  std::optional<std::string> refused_;  // a refused assignment of this add or edit
+  RowEdit edit_;  // the row being added or edited
 
   // Recently looked-up names, as the caller wrote them, and their columns.
   struct LookupEntry {
