@@ -5,33 +5,20 @@
 #include "farmdb/shell/handlers.h"
 
 namespace farmdb {
-namespace {
-
-template <typename Handler>
-auto Guarded(frmPlant* form, Handler handler) {
-  return farmdb::Guarded([form, handler](auto... args) { (form->*handler)(args...); });
-}
-
-}  // namespace
 
 void frmPlant::ConnectHandlers() {
   BuildMenuBar();
-  connect(SecCombo, &forms::DbCombo::Click, this, Guarded(this, &frmPlant::SecCombo_Click));
-  connect(GovCombo, &forms::DbCombo::Click, this, Guarded(this, &frmPlant::GovCombo_Click));
-  connect(DirCombo, &forms::DbCombo::Change, this, Guarded(this, &frmPlant::DirCombo_Change));
-  connect(FrmCombo, &forms::DbCombo::Click, this, Guarded(this, &frmPlant::FrmCombo_Click));
-  connect(NewRec_0, &forms::CommandButton::Click, this,
-          [handler = Guarded(this, &frmPlant::NewRec_Click)] { handler(0); });
+  On(SecCombo, &forms::DbCombo::Click, this, &frmPlant::SecCombo_Click);
+  On(GovCombo, &forms::DbCombo::Click, this, &frmPlant::GovCombo_Click);
+  On(DirCombo, &forms::DbCombo::Change, this, &frmPlant::DirCombo_Change);
+  On(FrmCombo, &forms::DbCombo::Click, this, &frmPlant::FrmCombo_Click);
+  connect(NewRec_0, &forms::CommandButton::Click, this, Guarded([this] { NewRec_Click(0); }));
 
-  connect(type1, &forms::ComboBox::Click, this, Guarded(this, &frmPlant::type1_Click));
-  connect(irrigation_method, &forms::ComboBox::Click, this,
-          Guarded(this, &frmPlant::irrigation_method_Click));
-  connect(control_of_water, &forms::ComboBox::Click, this,
-          Guarded(this, &frmPlant::control_of_water_Click));
-  connect(plantation_date, &forms::TextBox::Click, this,
-          Guarded(this, &frmPlant::plantation_date_Click));
-  connect(plantation_date, &forms::TextBox::LostFocus, this,
-          Guarded(this, &frmPlant::plantation_date_LostFocus));
+  On(type1, &forms::ComboBox::Click, this, &frmPlant::type1_Click);
+  On(irrigation_method, &forms::ComboBox::Click, this, &frmPlant::irrigation_method_Click);
+  On(control_of_water, &forms::ComboBox::Click, this, &frmPlant::control_of_water_Click);
+  On(plantation_date, &forms::TextBox::Click, this, &frmPlant::plantation_date_Click);
+  On(plantation_date, &forms::TextBox::LostFocus, this, &frmPlant::plantation_date_LostFocus);
 
   const std::pair<forms::TextBox*, const char*> typingChecks[] = {
       {area1, "مساحة المزرعة غير صحيحة"},
@@ -46,37 +33,32 @@ void frmPlant::ConnectHandlers() {
   };
   for (const auto& [box, text] : typingChecks) {
     connect(box, &forms::TextBox::Change, this,
-            [handler = Guarded(this, &frmPlant::TypingCheck), box = box, text = text] {
-              handler(box, text);
-            });
+            Guarded([this, box = box, text = text] { TypingCheck(box, text); }));
   }
-  connect(nt, &forms::TextBox::LostFocus, this, Guarded(this, &frmPlant::nt_LostFocus));
-  connect(number_of_dripper, &forms::TextBox::LostFocus, this,
-          Guarded(this, &frmPlant::number_of_dripper_LostFocus));
-  connect(organic_manure_qty, &forms::TextBox::LostFocus, this,
-          Guarded(this, &frmPlant::organic_manure_qty_LostFocus));
-  connect(plastic_age, &forms::TextBox::LostFocus, this,
-          Guarded(this, &frmPlant::plastic_age_LostFocus));
-  connect(r_dist, &forms::TextBox::LostFocus, this, Guarded(this, &frmPlant::r_dist_LostFocus));
-  connect(t_dist, &forms::TextBox::LostFocus, this, Guarded(this, &frmPlant::t_dist_LostFocus));
-  connect(rate_of_dripper_flow, &forms::TextBox::LostFocus, this,
-          Guarded(this, &frmPlant::rate_of_dripper_flow_LostFocus));
-  connect(user_suggested_interval, &forms::TextBox::LostFocus, this,
-          Guarded(this, &frmPlant::user_suggested_interval_LostFocus));
+  On(nt, &forms::TextBox::LostFocus, this, &frmPlant::nt_LostFocus);
+  On(number_of_dripper, &forms::TextBox::LostFocus, this, &frmPlant::number_of_dripper_LostFocus);
+  On(organic_manure_qty, &forms::TextBox::LostFocus, this, &frmPlant::organic_manure_qty_LostFocus);
+  On(plastic_age, &forms::TextBox::LostFocus, this, &frmPlant::plastic_age_LostFocus);
+  On(r_dist, &forms::TextBox::LostFocus, this, &frmPlant::r_dist_LostFocus);
+  On(t_dist, &forms::TextBox::LostFocus, this, &frmPlant::t_dist_LostFocus);
+  On(rate_of_dripper_flow, &forms::TextBox::LostFocus, this,
+     &frmPlant::rate_of_dripper_flow_LostFocus);
+  On(user_suggested_interval, &forms::TextBox::LostFocus, this,
+     &frmPlant::user_suggested_interval_LostFocus);
 
-  connect(Save, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::Save_Click));
-  connect(Update, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::Update_Click));
-  connect(Delete, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::Delete_Click));
+  On(Save, &forms::CommandButton::Click, this, &frmPlant::Save_Click);
+  On(Update, &forms::CommandButton::Click, this, &frmPlant::Update_Click);
+  On(Delete, &forms::CommandButton::Click, this, &frmPlant::Delete_Click);
 
-  connect(CmdYes11, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::CmdYes11_Click));
-  connect(CmdNo11, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::CmdNo11_Click));
-  connect(CmdYes22, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::CmdYes22_Click));
-  connect(CmdNo22, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::CmdNo22_Click));
-  connect(a5, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::a5_Click));
-  connect(a6, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::a6_Click));
-  connect(a2, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::a2_Click));
-  connect(a3, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::a3_Click));
-  connect(Quit, &forms::CommandButton::Click, this, Guarded(this, &frmPlant::Quit_Click));
+  On(CmdYes11, &forms::CommandButton::Click, this, &frmPlant::CmdYes11_Click);
+  On(CmdNo11, &forms::CommandButton::Click, this, &frmPlant::CmdNo11_Click);
+  On(CmdYes22, &forms::CommandButton::Click, this, &frmPlant::CmdYes22_Click);
+  On(CmdNo22, &forms::CommandButton::Click, this, &frmPlant::CmdNo22_Click);
+  On(a5, &forms::CommandButton::Click, this, &frmPlant::a5_Click);
+  On(a6, &forms::CommandButton::Click, this, &frmPlant::a6_Click);
+  On(a2, &forms::CommandButton::Click, this, &frmPlant::a2_Click);
+  On(a3, &forms::CommandButton::Click, this, &frmPlant::a3_Click);
+  On(Quit, &forms::CommandButton::Click, this, &frmPlant::Quit_Click);
 }
 
 }  // namespace farmdb
