@@ -1,6 +1,8 @@
 #include "platform/forms/picklist.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
@@ -10,11 +12,32 @@
 
 namespace forms {
 
+namespace {
+
+// The toolkit gives an editable list's edit line a completer of its own when the line has none.
+// The lists never complete, so each edit line holds this one while it is handed to its list and
+// then lets it go: no list pays for a completer it would throw away.
+QCompleter* PassingCompleter() {
+  static QCompleter* const completer = new QCompleter(qApp);
+  return completer;
+}
+
+}  // namespace
+
 PickList::PickList(QWidget* parent) : QComboBox(parent) {
-  setEditable(true);
+  // Editable through its own edit line: the opened list is made when it is first shown.
+  auto* edit = new QLineEdit(this);
+  edit->setPalette(palette());
+  edit->setCompleter(PassingCompleter());
+  setLineEdit(edit);
+  edit->setCompleter(nullptr);  // typing never completes an entry into a pick
   setInsertPolicy(QComboBox::NoInsert);  // typing never adds entries to the list
-  setCompleter(nullptr);                 // nor completes them into a pick
-  lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+  edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+  connect(edit, &QLineEdit::textEdited, this, &PickList::Typed);
+}
+
+void PickList::ConnectPicks() {
+  if (picksConnected_) return;
   // The toolkit's own "activated" also fires when a typed text that names an entry is left or
   // confirmed with Enter, and for the wheel: only the opened list's own selection is a pick.
   // The opened list reports it through its container's itemSelected, after the combo box has
@@ -24,10 +47,11 @@ PickList::PickList(QWidget* parent) : QComboBox(parent) {
       !connect(container, SIGNAL(itemSelected(QModelIndex)), this, SLOT(ItemPicked()))) {
     throw std::logic_error("the opened list reports no pick");
   }
-  connect(lineEdit(), &QLineEdit::textEdited, this, &PickList::Typed);
+  picksConnected_ = true;
 }
 
 void PickList::showPopup() {
+  ConnectPicks();
   shownBeforePick_ = currentText();
   // The opened list is wide enough to show every entry whole.
   QAbstractItemView* list = view();

@@ -33,7 +33,11 @@ class PickList : public QComboBox {
   void ItemPicked();
 
  private:
+  // Ties the opened list's picks to ItemPicked, once, when the list first opens.
+  void ConnectPicks();
+
   QString shownBeforePick_;
+  bool picksConnected_ = false;
 };
 
 }  // namespace forms
