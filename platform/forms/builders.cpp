@@ -9,7 +9,10 @@ namespace {
 template <typename Control>
 Control* Place(Control* control, const std::string& name, const Rect& place, const Style& style) {
   control->setObjectName(QString::fromStdString(name));
-  control->setFont(DesignFont(style.family, style.points, style.bold));
+  // A control takes its parent's font when it is the same: set again, it would be laid out anew
+  // (a list would even make its opened list for it).
+  const QFont font = DesignFont(style.family, style.points, style.bold);
+  if (control->font() != font) control->setFont(font);
   control->setGeometry(TwipsRect(place.left, place.top, place.width, place.height));
   return control;
 }
