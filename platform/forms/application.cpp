@@ -15,7 +15,7 @@ std::function<void(const std::string&)>& Reporter() {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setLayoutDirection(Qt::RightToLeft);
-  RegisterFontSubstitutes();
+  SetUpFonts();
 }
 
 void Application::SetErrorReporter(std::function<void(const std::string&)> reporter) {

@@ -1,8 +1,11 @@
 #include "platform/forms/fonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
 #include <QStringList>
+
+#include "platform/forms/font_set.h"
 
 namespace forms {
 
@@ -30,7 +33,14 @@ QHash<QString, QStringList>& ResolvedFamilies() {
 
 }  // namespace
 
-void RegisterFontSubstitutes() {
+void SetUpFonts() {
+  QStringList drawnWith;
+  for (const auto& [family, substitutes] : Substitutes()) {
+    for (const QString& s : substitutes) {
+      if (!drawnWith.contains(s)) drawnWith.append(s);
+    }
+  }
+  LimitFontsTo(drawnWith, QGuiApplication::font().family());
   const QStringList installed = QFontDatabase::families();
   for (const auto& [family, substitutes] : Substitutes()) {
     QFont::insertSubstitutions(family, substitutes);

@@ -1,0 +1,87 @@
+#include "platform/forms/font_set.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
+
+namespace forms {
+namespace {
+
+struct PatternFree {
+  void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+struct FontSetFree {
+  void operator()(FcFontSet* fonts) const { FcFontSetDestroy(fonts); }
+};
+struct ConfigFree {
+  void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+};
+
+const FcChar8* Utf8(const QByteArray& text) {
+  return reinterpret_cast<const FcChar8*>(text.constData());
+}
+
+QString FamilyOf(FcPattern* font) {
+  FcChar8* family = nullptr;
+  if (FcPatternGetString(font, FC_FAMILY, 0, &family) != FcResultMatch) return {};
+  return QString::fromUtf8(reinterpret_cast<const char*>(family));
+}
+
+bool HasArabic(FcPattern* font) {
+  FcLangSet* languages = nullptr;
+  return FcPatternGetLangSet(font, FC_LANG, 0, &languages) == FcResultMatch &&
+         FcLangSetHasLang(languages, Utf8("ar")) != FcLangDifferentLang;
+}
+
+// The families a request for the family is drawn with, in the system's order of preference:
+// the one it resolves to, then the next ones up to the first that has Arabic letters.
+QStringList DrawingFamilies(FcConfig* config, const QString& family) {
+  QStringList families;
+  const std::unique_ptr<FcPattern, PatternFree> pattern(FcPatternCreate());
+  if (!pattern || !FcPatternAddString(pattern.get(), FC_FAMILY, Utf8(family.toUtf8())) ||
+      !FcConfigSubstitute(config, pattern.get(), FcMatchPattern)) {
+    return families;
+  }
+  FcDefaultSubstitute(pattern.get());
+  FcResult result = FcResultNoMatch;
+  const std::unique_ptr<FcFontSet, FontSetFree> sorted(
+      FcFontSort(config, pattern.get(), FcFalse, nullptr, &result));
+  if (!sorted) return families;
+  for (int i = 0; i < sorted->nfont; ++i) {
+    const QString name = FamilyOf(sorted->fonts[i]);
+    if (!name.isEmpty() && !families.contains(name)) families.append(name);
+    if (HasArabic(sorted->fonts[i])) break;
+  }
+  return families;
+}
+
+// A font setup rule that admits the families' fonts and no other.
+QByteArray OnlyTheseFamilies(const QStringList& families) {
+  QString rule = "<fontconfig><selectfont><acceptfont>";
+  for (const QString& family : families) {
+    rule += "<pattern><patelt name=\"family\"><string>" + family.toHtmlEscaped() +
+            "</string></patelt></pattern>";
+  }
+  rule += "</acceptfont><rejectfont><pattern/></rejectfont></selectfont></fontconfig>";
+  return rule.toUtf8();
+}
+
+}  // namespace
+
+void LimitFontsTo(const QStringList& families, const QString& interfaceFamily) {
+  // The system's own setup and font list, as the toolkit would read them.
+  const std::unique_ptr<FcConfig, ConfigFree> config(FcInitLoadConfigAndFonts());
+  if (!config) return;
+  QStringList kept = families;
+  for (const QString& family : DrawingFamilies(config.get(), interfaceFamily)) {
+    if (!kept.contains(family)) kept.append(family);
+  }
+  // The same setup with the list read again through the rule; the toolkit then finds it set.
+  if (!FcConfigParseAndLoadFromMemory(config.get(), Utf8(OnlyTheseFamilies(kept)), FcTrue) ||
+      !FcConfigBuildFonts(config.get())) {
+    return;
+  }
+  FcConfigSetCurrent(config.get());
+}
+
+}  // namespace forms
