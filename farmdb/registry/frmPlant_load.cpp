@@ -23,8 +23,10 @@ void frmPlant::Form_Load() {
     source->SetDatabase(AppDb);
   }
 
+  // The hand-off table is emptied; one that is empty already is left unwritten, so that a start
+  // costs no write to the disk.
   FarmSql = "delete * from select_table";
-  AppDb->Execute(FarmSql);
+  if (!AppDb->OpenRecordset("select_table")->Eof()) AppDb->Execute(FarmSql);
 
   Data2->Requery(" Select * from governorate_table where sid < 0");
   GovCombo->SetText("");

@@ -3,9 +3,12 @@
 
 #include <QApplication>
 #include <QTest>
+#include <fstream>
+#include <string>
 
 #include "farmdb/shell/Module1.h"
 #include "farmdb/shell/messages.h"
+#include "tests/support_gui/farm_forms.h"
 
 namespace {
 
@@ -27,6 +30,28 @@ TEST_F(StartFormTest, LoadEmptiesTheHandOffTableAndFillsOnlyTheSectorList) {
   EXPECT_FALSE(form_->Delete->isVisible());
   EXPECT_FALSE(form_->a5->isVisible());
   EXPECT_EQ(farmdb::MsgShowing, 0);
+}
+
+// SQLite counts every change of the file in its header.
+long long FileChangeCounter(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[28] = {};
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  return (static_cast<long long>(header[24]) << 24) | (header[25] << 16) | (header[26] << 8) |
+         header[27];
+}
+
+TEST_F(StartFormTest, AStartWithTheHandOffTableEmptyWritesNothing) {
+  const std::string file = dir_.File("db2_97.mdb");
+  form_->hide();
+  form_.reset();
+  farmdb::AppDb.reset();
+  const long long before = FileChangeCounter(file);
+  form_ = std::make_unique<farmdb::frmPlant>(file);
+  ASSERT_TRUE(guitest::ShowActive(*form_));
+  EXPECT_EQ(FileChangeCounter(file), before);
+  EXPECT_EQ(Count("select count(*) from select_table"), 0);
+  EXPECT_EQ(form_->SecCombo->count(), 2);
 }
 
 TEST_F(StartFormTest, EnterOnAFocusedButtonPressesIt) {
