@@ -52,7 +52,7 @@ MemoBox* MakeMemoBox(QWidget* parent, const std::string& name, const Rect& place
 ComboBox* MakeList(QWidget* parent, const std::string& name, const Rect& place, const Style& style,
                    const std::vector<std::string>& entries) {
   auto* list = Place(new ComboBox(parent), name, place, style);
-  for (const std::string& entry : entries) list->AddItem(entry);
+  list->AddItems(entries);
   list->SetText("");
   return list;
 }

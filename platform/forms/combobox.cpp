@@ -26,10 +26,15 @@ void ComboBox::SetText(const std::string& text) {
   ShowFromStart();  // a text set by the program shows from its start
 }
 
-void ComboBox::AddItem(const std::string& entry) {
+void ComboBox::AddItem(const std::string& entry) { AddItems({entry}); }
+
+void ComboBox::AddItems(const std::vector<std::string>& entries) {
   const QSignalBlocker block(this);
   const QString text = currentText();
-  addItem(QString::fromStdString(entry));
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(entries.size()));
+  for (const std::string& entry : entries) items.append(QString::fromStdString(entry));
+  addItems(items);
   setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
   setEditText(text);
 }

@@ -3,6 +3,7 @@
 // text. Click runs only when the user picks an entry in the opened list; Change runs when the
 // user types, or picks an entry that changes the shown text.
 #include <string>
+#include <vector>
 
 #include "platform/forms/picklist.h"
 
@@ -15,7 +16,9 @@ class ComboBox : public PickList {
 
   std::string Text() const;
   void SetText(const std::string& text);
+  // Adds entries at the end of the list; the text stays as it is.
   void AddItem(const std::string& entry);
+  void AddItems(const std::vector<std::string>& entries);
   // Empties the list, and its text with it.
   void Clear();
   // The entry at a position; the empty text past the end of the list.
