@@ -81,6 +81,9 @@ void LimitFontsTo(const QStringList& families, const QString& interfaceFamily) {
       !FcConfigBuildFonts(config.get())) {
     return;
   }
+  // None of them installed: the toolkit had better see the whole list than nothing.
+  const FcFontSet* fonts = FcConfigGetFonts(config.get(), FcSetSystem);
+  if (fonts == nullptr || fonts->nfont == 0) return;
   FcConfigSetCurrent(config.get());
 }
 
