@@ -142,6 +142,16 @@ TEST(ComboBox, ATypedEntryIsNoPickWhenLeftConfirmedWheeledOrArrowed) {
   EXPECT_EQ(f.clicks, 0);
 }
 
+TEST(ComboBox, TypingTheStartOfAnEntryCompletesNothing) {
+  ListForm f;
+  f.Type("ن");
+  EXPECT_EQ(f.list->Text(), "ن");
+  EXPECT_EQ(f.list->lineEdit()->text().toStdString(), "ن") << "nothing selected after the cursor";
+  QTest::mouseClick(f.other, Qt::LeftButton);
+  EXPECT_EQ(f.list->Text(), "ن");
+  EXPECT_EQ(f.clicks, 0);
+}
+
 // The columns of the box, inside its frame, where its text is drawn in ink.
 std::pair<int, int> InkedColumns(QLineEdit* edit) {
   const QImage image = edit->grab().toImage();
