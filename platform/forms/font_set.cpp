@@ -7,15 +7,9 @@
 namespace forms {
 namespace {
 
-struct PatternFree {
-  void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
-};
-struct FontSetFree {
-  void operator()(FcFontSet* fonts) const { FcFontSetDestroy(fonts); }
-};
-struct ConfigFree {
-  void operator()(FcConfig* config) const { FcConfigDestroy(config); }
-};
+// Fontconfig's objects, freed by their own functions.
+template <typename T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 const FcChar8* Utf8(const QByteArray& text) {
   return reinterpret_cast<const FcChar8*>(text.constData());
@@ -37,15 +31,15 @@ bool HasArabic(FcPattern* font) {
 // the one it resolves to, then the next ones up to the first that has Arabic letters.
 QStringList DrawingFamilies(FcConfig* config, const QString& family) {
   QStringList families;
-  const std::unique_ptr<FcPattern, PatternFree> pattern(FcPatternCreate());
+  const Owned<FcPattern> pattern(FcPatternCreate(), FcPatternDestroy);
   if (!pattern || !FcPatternAddString(pattern.get(), FC_FAMILY, Utf8(family.toUtf8())) ||
       !FcConfigSubstitute(config, pattern.get(), FcMatchPattern)) {
     return families;
   }
   FcDefaultSubstitute(pattern.get());
   FcResult result = FcResultNoMatch;
-  const std::unique_ptr<FcFontSet, FontSetFree> sorted(
-      FcFontSort(config, pattern.get(), FcFalse, nullptr, &result));
+  const Owned<FcFontSet> sorted(FcFontSort(config, pattern.get(), FcFalse, nullptr, &result),
+                                FcFontSetDestroy);
   if (!sorted) return families;
   for (int i = 0; i < sorted->nfont; ++i) {
     const QString name = FamilyOf(sorted->fonts[i]);
@@ -70,7 +64,7 @@ QByteArray OnlyTheseFamilies(const QStringList& families) {
 
 void LimitFontsTo(const QStringList& families, const QString& interfaceFamily) {
   // The system's own setup and font list, as the toolkit would read them.
-  const std::unique_ptr<FcConfig, ConfigFree> config(FcInitLoadConfigAndFonts());
+  const Owned<FcConfig> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
   if (!config) return;
   QStringList kept = families;
   for (const QString& family : DrawingFamilies(config.get(), interfaceFamily)) {
