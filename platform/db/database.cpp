@@ -91,12 +91,22 @@ void Database::ParkRecordsets() {
   for (auto* recordset : recordsets_) recordset->Park();
 }
 
-void Database::Execute(std::string_view sql, const std::vector<Value>& params) {
+void Database::BeforeChange() {
   if (handle_ == nullptr) throw DbError("the database is closed");
-  detail::Statement st(handle_, detail::RewriteJet(sql));
+  if (transactions_ > 0 && sqlite3_get_autocommit(handle_) != 0) {
+    throw DbError(
+        "the change was not made: an earlier failure has already undone the transaction it "
+        "belongs to");
+  }
   // A change is never made while a read of a recordset is under way: the engine would
   // hold back committing it, and a rollback would break off the read.
   ParkRecordsets();
+}
+
+void Database::Execute(std::string_view sql, const std::vector<Value>& params) {
+  if (handle_ == nullptr) throw DbError("the database is closed");
+  detail::Statement st(handle_, detail::RewriteJet(sql));
+  BeforeChange();
   st.Bind(params);
   while (st.Step()) {
   }

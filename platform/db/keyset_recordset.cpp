@@ -402,7 +402,7 @@ void KeysetRecordset::Update() {
   std::int64_t rowid = 0;
   try {
     // No read of a recordset is under way while the row is stored.
-    db_->ParkRecordsets();
+    db_->BeforeChange();
     rowid = StoreRow(sql, params);
   } catch (const DbError&) {
     NotifyMove();
