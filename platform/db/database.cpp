@@ -26,6 +26,12 @@ constexpr int kBusyTimeoutMs = 2000;
   throw DbError(msg);
 }
 
+// Every database object of the program, so that the reads of all of them can be paused.
+std::vector<Database*>& Databases() {
+  static std::vector<Database*> all;
+  return all;
+}
+
 }  // namespace
 
 std::shared_ptr<Database> Database::Open(const std::string& path) {
@@ -66,9 +72,15 @@ std::shared_ptr<Database> Database::Open(const std::string& path) {
   return std::shared_ptr<Database>(new Database(h, path));
 }
 
-Database::Database(sqlite3* h, std::string path) : handle_(h), path_(std::move(path)) {}
+Database::Database(sqlite3* h, std::string path) : handle_(h), path_(std::move(path)) {
+  Databases().push_back(this);
+}
 
-Database::~Database() { Close(); }
+Database::~Database() {
+  Close();
+  auto& all = Databases();
+  all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
 
 void Database::Close() {
   for (auto* recordset : recordsets_) recordset->Release();
@@ -89,6 +101,15 @@ void Database::Detach(detail::KeysetRecordset* recordset) {
 
 void Database::ParkRecordsets() {
   for (auto* recordset : recordsets_) recordset->Park();
+}
+
+void Database::PauseReads() noexcept {
+  if (handle_ == nullptr) return;
+  for (auto* recordset : recordsets_) recordset->Pause();
+}
+
+void Database::PauseAllReads() noexcept {
+  for (auto* database : Databases()) database->PauseReads();
 }
 
 void Database::BeforeChange() {

@@ -43,6 +43,13 @@ class Database : public std::enable_shared_from_this<Database> {
 
   sqlite3* handle() const;  // for the layer's own parts only
 
+  // Ends every read of the database's recordsets that is under way, keeping each one's place:
+  // a read under way holds the file's shared lock, which keeps every other program from
+  // writing. The program calls it whenever it is about to wait for the user. Never fails.
+  void PauseReads() noexcept;
+  // The same for every open database of the program.
+  static void PauseAllReads() noexcept;
+
   // For the layer's own parts only: recordsets whose reads stay under way between calls.
   // Before every change the database parks them (see KeysetRecordset::Park).
   void Attach(detail::KeysetRecordset* recordset);

@@ -48,6 +48,8 @@ void Transaction::Rollback() noexcept {
   database_.TransactionEnded();
   sqlite3* h = database_.handle();
   if (h == nullptr) return;  // closed: the engine has dropped the changes itself
+  // No read of a recordset is broken off by the rollback: each takes up its place later.
+  database_.PauseReads();
   // The engine may have ended the transaction itself (a full disk does).
   if (sqlite3_get_autocommit(h) != 0) return;
   // An inner transaction undoes its own changes alone when it can.
