@@ -263,6 +263,58 @@ void BM_PrintSearchedRows(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintSearchedRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The user scrolls past the rows the grid has read: it reads its next page, and the rows it
+// shows there.
+std::size_t NextPage(farmdb::frmRep& form) {
+  QAbstractItemModel* model = form.DBGridIrr->Model();
+  const int first = model->rowCount();
+  model->fetchMore(QModelIndex());
+  std::size_t size = 0;
+  for (int r = first; r < first + kShownRows && r < model->rowCount(); ++r) {
+    for (int c = 0; c < model->columnCount(); ++c) {
+      size += static_cast<std::size_t>(model->index(r, c).data().toString().size());
+    }
+  }
+  return size;
+}
+
+// For information: what a wait for the user costs a search. The program pauses the search's
+// reads when it waits (so that other programs can write the file); the pause, and the next
+// page when the user then scrolls past the first one (the rows not reached yet are taken up
+// again: one pass over the keys of the search), against the raw search stepped through all
+// its rows.
+void BM_NextPageAfterWaiting(benchmark::State& state) {
+  auto form = OpenReport();
+  Clock::duration rawTime{};
+  Clock::duration pauseTime{};
+  Clock::duration pageTime{};
+  for (auto _ : state) {
+    ReportSearch(*form);
+    auto t0 = Clock::now();
+    benchmark::DoNotOptimize(RawSearchAll());
+    auto t1 = Clock::now();
+    db::Database::PauseAllReads();
+    auto t2 = Clock::now();
+    benchmark::DoNotOptimize(NextPage(*form));
+    auto t3 = Clock::now();
+    rawTime += t1 - t0;
+    pauseTime += t2 - t1;
+    pageTime += t3 - t2;
+  }
+  if (form->DBGridIrr->Model()->rowCount() < 128) state.SkipWithError("no next page read");
+  form->Unload();
+  const auto ms = [](Clock::duration d) {
+    return benchmark::Counter(std::chrono::duration<double, std::milli>(d).count(),
+                              benchmark::Counter::kAvgIterations);
+  };
+  state.counters["ratio"] =
+      std::chrono::duration<double>(pageTime) / std::chrono::duration<double>(rawTime);
+  state.counters["raw_ms"] = ms(rawTime);
+  state.counters["pause_ms"] = ms(pauseTime);
+  state.counters["next_page_ms"] = ms(pageTime);
+}
+BENCHMARK(BM_NextPageAfterWaiting)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // For information: drawing and handing over the pages, per thousand lines.
 void BM_HandOverPagesPerThousandLines(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));

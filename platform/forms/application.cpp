@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/forms/fonts.h"
+#include "platform/forms/idle_reads.h"
 #include "platform/forms/msgbox.h"
 
 namespace forms {
@@ -16,6 +17,7 @@ std::function<void(const std::string&)>& Reporter() {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setLayoutDirection(Qt::RightToLeft);
   SetUpFonts();
+  PauseReadsWhenIdle();
 }
 
 void Application::SetErrorReporter(std::function<void(const std::string&)> reporter) {
