@@ -199,7 +199,7 @@ QVariant BoundGridModel::data(const QModelIndex& index, int role) const {
     try {
       Hold(ReadPage(row / kPageRows * kPageRows));
     } catch (const db::DbError& error) {
-      if (report_) report_(error.what());
+      if (report_) report_(error);
       return {};
     }
     page = HeldPage(row);
@@ -278,7 +278,7 @@ bool BoundGridModel::StoreCell(int row, const GridColumn& column, const QString&
       // The first failure is the one the user needs to see.
     }
     if (!report_) throw;
-    report_(error.what());
+    report_(error);
     return false;
   }
   return true;
@@ -298,7 +298,7 @@ void BoundGridModel::fetchMore(const QModelIndex& parent) {
     exhausted_ = true;
     endResetModel();
     if (!report_) throw;
-    report_(error.what());
+    report_(error);
     return;
   }
   const bool last = page.rows < kPageRows;
