@@ -176,8 +176,7 @@ void BoundGridModel::TellReadFailure(const std::string& detail) const {
   readFailureTold_ = true;
   // Told once the view has finished drawing or scrolling, never from the middle of it.
   QMetaObject::invokeMethod(
-      const_cast<BoundGridModel*>(this), [this, detail] { report_(detail); },
-      Qt::QueuedConnection);
+      const_cast<BoundGridModel*>(this), [this, detail] { report_(detail); }, Qt::QueuedConnection);
 }
 
 const BoundGridModel::Page* BoundGridModel::HeldPage(int row) const {

@@ -115,9 +115,9 @@ class BoundGridModel : public QAbstractTableModel {
   int rows_ = 0;            // rows read into view
   bool exhausted_ = false;  // the recordset has no rows beyond them
   mutable std::deque<Page> pages_;
-  mutable long position_ = kUnknown;  // the recordset's row as the model last left it
-  mutable bool moving_ = false;       // the model itself is moving the recordset
-  bool refreshed_ = false;            // the source was refreshed and has not moved since
+  mutable long position_ = kUnknown;      // the recordset's row as the model last left it
+  mutable bool moving_ = false;           // the model itself is moving the recordset
+  bool refreshed_ = false;                // the source was refreshed and has not moved since
   mutable bool readFailureTold_ = false;  // a failure to read rows was told since the load
 };
 

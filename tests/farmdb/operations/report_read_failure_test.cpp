@@ -1,5 +1,6 @@
-// The report's grid when a row it lists can no longer be read (another program deleted it):
-// the user is told once, and the grid goes on showing every row it can.
+// The report when a row it lists can no longer be read (another program deleted it): the grid
+// tells it once and goes on showing every row it can; a print that meets it is no report.
+#include <QFile>
 #include <QTableView>
 #include <QTest>
 
@@ -15,11 +16,12 @@ class ReportReadFailureTest : public ReportFormTest {
   // The chosen farm gets `rows` more harvest rows dated 15/03/2024, ids 6 on, remark
   // "r<id>", and the user searches the whole of March: the rows with ids 2, 3, 4, then 6 on.
   void SearchManyHarvestRows(int rows) {
-    Exec(
-        "with recursive n(id) as (select 6 union all select id + 1 from n where id < " +
-        std::to_string(5 + rows) +
-        ") insert into harvest_op_table (gid, did, fid, hoid, date, remark) "
-        "select 10, 100, 1, id, '15/03/2024', 'r' || id from n");
+    if (rows > 0) {
+      Exec("with recursive n(id) as (select 6 union all select id + 1 from n where id < " +
+           std::to_string(5 + rows) +
+           ") insert into harvest_op_table (gid, did, fid, hoid, date, remark) "
+           "select 10, 100, 1, id, '15/03/2024', 'r' || id from n");
+    }
     ChooseKind("حصاد");
     TypeDate(form_->Date1, "01/03/2024");
     TypeDate(form_->Date2, "31/03/2024");
@@ -55,9 +57,10 @@ class ReportReadFailureTest : public ReportFormTest {
   // Another program deletes a row from the database file.
   void DeleteBehindTheFormsBack(int hoid) {
     auto other = db::Database::Open(dir_.File("db2_97.mdb"));
-    other->Execute("delete from harvest_op_table where gid = 10 and did = 100 and fid = 1 and "
-                   "hoid = " +
-                   std::to_string(hoid));
+    other->Execute(
+        "delete from harvest_op_table where gid = 10 and did = 100 and fid = 1 and "
+        "hoid = " +
+        std::to_string(hoid));
   }
 };
 
@@ -107,6 +110,44 @@ TEST_F(ReportReadFailureTest, ARowDeletedBeforeItsPageIsReadLeavesTheRowsAfterIt
   EXPECT_EQ(Cell(form_->DBGridHarv, 3 + 100 - 6, "remark"), "");
   EXPECT_EQ(Cell(form_->DBGridHarv, 3 + 101 - 6, "remark"), "r101");
   EXPECT_EQ(dialogs_.Shown().size(), 1u);
+}
+
+TEST_F(ReportReadFailureTest, APrintThatFailsLeavesNoReportFileAndNoNoticeOfOne) {
+  SearchManyHarvestRows(0);
+  DeleteBehindTheFormsBack(3);
+  Click(form_->Print1);
+  AwaitMessages();
+  ASSERT_EQ(dialogs_.Shown().size(), 1u);
+  EXPECT_EQ(dialogs_.Shown()[0].title, "خــــطـــــأ");
+  EXPECT_EQ(form_->ReportPrinter().LinesPrinted(), 0);
+  EXPECT_FALSE(form_->ReportPrinter().DocumentOpen());
+
+  dialogs_.Clear();
+  Click(form_->Quit);
+  EXPECT_TRUE(dialogs_.Shown().empty());
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(dir_.File("تقرير العمليات.pdf"))));
+}
+
+TEST_F(ReportReadFailureTest, AFailedPrintDropsOnlyItsOwnLines) {
+  // A whole report first: every harvest row, before any search.
+  ChooseKind("حصاد");
+  Click(form_->Print1);
+  ASSERT_EQ(form_->ReportPrinter().LinesPrinted(), 2 + 7);
+  // Then a print of 2000 rows of which one near the end went: more lines than the printer
+  // keeps in memory before the failure.
+  SearchManyHarvestRows(2000);
+  Exec("delete from harvest_op_table where gid = 10 and did = 100 and fid = 1 and hoid = 1900");
+  Click(form_->Print1);
+  AwaitMessages();
+  ASSERT_EQ(dialogs_.Shown().size(), 1u);
+  EXPECT_EQ(form_->ReportPrinter().LinesPrinted(), 2 + 7);
+
+  // Closing hands over the whole report printed first.
+  dialogs_.Clear();
+  Click(form_->Quit);
+  ASSERT_EQ(dialogs_.Shown().size(), 1u);
+  EXPECT_EQ(dialogs_.Shown()[0].title, "معلومة");
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(dir_.File("تقرير العمليات.pdf"))));
 }
 
 }  // namespace

@@ -109,6 +109,48 @@ TEST(PrinterTest, AKilledDocumentLeavesNoFile) {
   EXPECT_FALSE(printer.EndDoc().has_value());
 }
 
+TEST(PrinterTest, LinesPrintedSinceAMarkAreDroppedAndTheLinesBeforeItKept) {
+  TempDir dir;
+  const auto print = [](forms::Printer& printer, int lines) {
+    for (int i = 0; i < lines; ++i) printer.Print("سطر رقم " + std::to_string(i) + "    ");
+  };
+  forms::Printer whole;
+  whole.SetCurrent("");
+  whole.SetPdfFile(dir.File("whole.pdf"));
+  print(whole, 100);
+  ASSERT_TRUE(whole.EndDoc().has_value());
+
+  // Dropped: a page of lines still in memory, and many pages already in the spool file.
+  for (const int dropped : {60, 20000}) {
+    SCOPED_TRACE(dropped);
+    const std::string file = dir.File("cut" + std::to_string(dropped) + ".pdf");
+    forms::Printer printer;
+    printer.SetCurrent("");
+    printer.SetPdfFile(file);
+    print(printer, 100);
+    const forms::Printer::Mark mark = printer.Here();
+    print(printer, dropped);
+    printer.DiscardSince(mark);
+    EXPECT_EQ(printer.LinesPrinted(), 100);
+    print(printer, 0);
+    const auto handed = printer.EndDoc();
+    ASSERT_TRUE(handed.has_value());
+    EXPECT_EQ(handed->lines, 100);
+    EXPECT_EQ(Pages(ReadAll(file)), Pages(ReadAll(dir.File("whole.pdf"))));
+  }
+
+  // A mark taken with no document open drops the whole document, and its file.
+  forms::Printer printer;
+  printer.SetCurrent("");
+  printer.SetPdfFile(dir.File("none.pdf"));
+  const forms::Printer::Mark before = printer.Here();
+  print(printer, 20000);
+  printer.DiscardSince(before);
+  EXPECT_FALSE(printer.DocumentOpen());
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(dir.File("none.pdf"))));
+  EXPECT_FALSE(printer.EndDoc().has_value());
+}
+
 TEST(PrinterTest, UnusedFileNameCountsPastTakenNames) {
   TempDir dir;
   EXPECT_EQ(forms::UnusedFileName(dir.File("a.pdf")), dir.File("a.pdf"));
