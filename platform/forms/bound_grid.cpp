@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include "platform/db/database.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/datasource.h"
+#include "platform/forms/text_length.h"
 
 namespace forms {
 
@@ -38,6 +41,19 @@ class OwnMoves {
  private:
   bool& flag_;
   bool old_;
+};
+
+// The editors of the cells hold texts of any length, as the boxes do.
+class CellEditors : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) HoldAnyLength(*line);
+    return editor;
+  }
 };
 
 }  // namespace
@@ -365,6 +381,7 @@ BoundGrid::BoundGrid(QWidget* parent)
   layout->addWidget(view_, 1);
 
   view_->setModel(model_);
+  view_->setItemDelegate(new CellEditors(view_));
   view_->setLayoutDirection(Qt::RightToLeft);
   view_->setSelectionMode(QAbstractItemView::SingleSelection);
   view_->setSelectionBehavior(QAbstractItemView::SelectItems);
