@@ -100,6 +100,8 @@ void Printer::StartDoc() {
   }
   spool_ = std::move(spool);
   lines_ = 0;
+  spoolBytes_ = 0;
+  ++document_;
 }
 
 void Printer::Print(const std::string& line) {
@@ -113,7 +115,32 @@ void Printer::Print(const std::string& line) {
     const bool ok = written == static_cast<qint64>(block_.size());
     block_.clear();
     if (!ok) throw PrintError(SpoolFailure(*spool_));
+    spoolBytes_ += written;
   }
+}
+
+Printer::Mark Printer::Here() const {
+  if (!spool_) return {};
+  return {document_, spoolBytes_ + static_cast<long long>(block_.size()), lines_};
+}
+
+void Printer::DiscardSince(const Mark& mark) {
+  if (!spool_) return;
+  if (mark.document != document_) {
+    KillDoc();
+    return;
+  }
+  if (mark.bytes >= spoolBytes_) {
+    block_.resize(static_cast<std::size_t>(mark.bytes - spoolBytes_));
+  } else {
+    block_.clear();
+    if (!spool_->resize(mark.bytes) || !spool_->seek(mark.bytes)) {
+      KillDoc();
+      return;
+    }
+    spoolBytes_ = mark.bytes;
+  }
+  lines_ = mark.lines;
 }
 
 void Printer::KillDoc() {
@@ -122,6 +149,7 @@ void Printer::KillDoc() {
   spool_.reset();
   if (toFile_) QFile::remove(QString::fromStdString(target_));
   lines_ = 0;
+  spoolBytes_ = 0;
 }
 
 std::optional<HandedOver> Printer::EndDoc() {
@@ -129,6 +157,7 @@ std::optional<HandedOver> Printer::EndDoc() {
   std::unique_ptr<QTemporaryFile> spool = std::move(spool_);
   HandedOver handed{toFile_, target_, lines_};
   lines_ = 0;
+  spoolBytes_ = 0;
   if (!block_.empty()) {
     const auto size = static_cast<qint64>(block_.size());
     const bool ok = spool->write(block_.data(), size) == size;

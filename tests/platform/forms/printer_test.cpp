@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "platform/forms/printer.h"
 #include "tests/support/test_db.h"
@@ -107,6 +108,57 @@ TEST(PrinterTest, AKilledDocumentLeavesNoFile) {
   printer.KillDoc();
   EXPECT_FALSE(QFile::exists(QString::fromStdString(dir.File("report.pdf"))));
   EXPECT_FALSE(printer.EndDoc().has_value());
+}
+
+TEST(PrinterTest, LinesPrintedSinceAMarkAreDroppedAndTheLinesBeforeAndAfterKept) {
+  TempDir dir;
+  const auto print = [](forms::Printer& printer, const std::string& word, int lines) {
+    for (int i = 0; i < lines; ++i) printer.Print(word + std::to_string(i) + "    ");
+  };
+  const auto newPrinter = [&dir](const std::string& name) {
+    auto printer = std::make_unique<forms::Printer>();
+    printer->SetCurrent("");
+    printer->SetPdfFile(dir.File(name));
+    return printer;
+  };
+  auto whole = newPrinter("whole.pdf");
+  print(*whole, "kept", 100);
+  print(*whole, "after", 10);
+  ASSERT_TRUE(whole->EndDoc().has_value());
+  const bool readable = std::system("pdftotext -v >/dev/null 2>&1") == 0;
+
+  // Dropped: a page of lines still in memory, and many pages already in the spool file.
+  for (const int dropped : {60, 20000}) {
+    SCOPED_TRACE(dropped);
+    const std::string name = "cut" + std::to_string(dropped) + ".pdf";
+    auto printer = newPrinter(name);
+    print(*printer, "kept", 100);
+    const forms::Printer::Mark mark = printer->Here();
+    print(*printer, "dropped", dropped);
+    printer->DiscardSince(mark);
+    EXPECT_EQ(printer->LinesPrinted(), 100);
+    print(*printer, "after", 10);
+    const auto handed = printer->EndDoc();
+    ASSERT_TRUE(handed.has_value());
+    EXPECT_EQ(handed->lines, 110);
+    EXPECT_EQ(Pages(ReadAll(dir.File(name))), Pages(ReadAll(dir.File("whole.pdf"))));
+    if (readable) {
+      const std::string text = PdfText(dir.File(name));
+      for (const char* line : {"kept0", "kept99", "after0", "after9"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+      }
+      EXPECT_EQ(text.find("dropped"), std::string::npos);
+    }
+  }
+
+  // A mark taken with no document open drops the whole document, and its file.
+  auto printer = newPrinter("none.pdf");
+  const forms::Printer::Mark before = printer->Here();
+  print(*printer, "dropped", 20000);
+  printer->DiscardSince(before);
+  EXPECT_FALSE(printer->DocumentOpen());
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(dir.File("none.pdf"))));
+  EXPECT_FALSE(printer->EndDoc().has_value());
 }
 
 TEST(PrinterTest, UnusedFileNameCountsPastTakenNames) {
