@@ -44,7 +44,8 @@ class FailedWriteTest : public DbTest {
     soil->Update();
     db_->Execute("insert into water_table (gid, did, fid, eciw) values (3, 7, 1, ?)",
                  {db::Value(1.5)});
-    db_->Execute("update soil_table set texture = ? where fid = 1", {db::Value(texture)});
+    db_->Execute("update soil_table set texture = ? where gid = 3 and did = 7 and fid = 1",
+                 {db::Value(texture)});
     both.Commit();
   }
 
