@@ -6,8 +6,6 @@
 namespace farmdb {
 
 // Isolated in the direction of its own first strong letter (an engine's English words).
-inline std::string Isolated(const std::string& text) {
-  return "\u2068" + text + "\u2069";
-}
+inline std::string Isolated(const std::string& text) { return "\u2068" + text + "\u2069"; }
 
 }  // namespace farmdb

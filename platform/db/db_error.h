@@ -24,8 +24,7 @@ enum class FailureCause {
 class DbError : public std::runtime_error {
  public:
   // A failure found by the layer itself: its text is the reason.
-  explicit DbError(const std::string& what)
-      : std::runtime_error(what), reason_(what), code_(0) {}
+  explicit DbError(const std::string& what) : std::runtime_error(what), reason_(what), code_(0) {}
   // A failure of the engine: its extended result code and its message.
   DbError(const std::string& what, std::string reason, int code)
       : std::runtime_error(what), reason_(std::move(reason)), code_(code) {}

@@ -19,10 +19,10 @@ constexpr const char* kSaved = "تم تخزين بيانات المناخ";
 
 // A farm's months as another program reads them: "month:avg_tc" in month order.
 std::string Months(OtherProgram& other, int fid, int gid = 10) {
-  return other.Text("select group_concat(month || ':' || avg_tc, ' ') from (select * from "
-                    "climate_table where gid = " +
-                    std::to_string(gid) + " and did = 100 and fid = " + std::to_string(fid) +
-                    " order by month)");
+  return other.Text(
+      "select group_concat(month || ':' || avg_tc, ' ') from (select * from "
+      "climate_table where gid = " +
+      std::to_string(gid) + " and did = 100 and fid = " + std::to_string(fid) + " order by month)");
 }
 
 class ClimateFailedSaveTest : public climatetest::ClimateDbTest {

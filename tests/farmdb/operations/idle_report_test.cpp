@@ -18,9 +18,10 @@ TEST_F(ReportFormTest, ASearchLongerThanAPageWaitingForTheUserHoldsNoRead) {
   {
     db::Transaction rows(*farmdb::AppDb);
     for (int id = 100; id < 300; ++id) {
-      Exec("insert into irrigation_op_table (gid, did, fid, ioid, date1, remark1) values "
-           "(10, 100, 1, " + std::to_string(id) + ", '10/03/2024', 'n" + std::to_string(id) +
-           "')");
+      Exec(
+          "insert into irrigation_op_table (gid, did, fid, ioid, date1, remark1) values "
+          "(10, 100, 1, " +
+          std::to_string(id) + ", '10/03/2024', 'n" + std::to_string(id) + "')");
     }
     rows.Commit();
   }

@@ -73,8 +73,9 @@ class IdleReadsTest : public guitest::StartFormTest {
 
   // Another program's write, without waiting for a lock.
   int WriteFromAnotherProgram() {
-    return other_->Write("update select_table set sid = sid; insert into sector_table values "
-                         "(99, 'قطاع آخر'); delete from sector_table where sid = 99");
+    return other_->Write(
+        "update select_table set sid = sid; insert into sector_table values "
+        "(99, 'قطاع آخر'); delete from sector_table where sid = 99");
   }
 
   std::unique_ptr<OtherProgram> other_;

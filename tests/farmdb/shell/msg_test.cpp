@@ -148,15 +148,15 @@ TEST_F(MessageTest, TheWholeTextIsShownHoweverLongAndAShortOneKeepsTheDesignedSi
     const QLabel* label = dialog.txtMsg;
     // Every line of the text lies inside the box that shows it.
     const QRect inside = label->contentsRect();
-    const QRect lines = label->fontMetrics().boundingRect(
-        QRect(0, 0, inside.width(), 100000), Qt::TextWordWrap | Qt::AlignCenter,
-        QString::fromStdString(text));
+    const QRect lines = label->fontMetrics().boundingRect(QRect(0, 0, inside.width(), 100000),
+                                                          Qt::TextWordWrap | Qt::AlignCenter,
+                                                          QString::fromStdString(text));
     EXPECT_LE(lines.height(), inside.height());
     EXPECT_LE(lines.width(), inside.width());
     // The buttons stand below it, inside the window.
-    for (const QWidget* button : {static_cast<QWidget*>(dialog.cmdMsgOk),
-                                  static_cast<QWidget*>(dialog.cmdMsgYes),
-                                  static_cast<QWidget*>(dialog.cmdMsgNo)}) {
+    for (const QWidget* button :
+         {static_cast<QWidget*>(dialog.cmdMsgOk), static_cast<QWidget*>(dialog.cmdMsgYes),
+          static_cast<QWidget*>(dialog.cmdMsgNo)}) {
       EXPECT_GT(button->y(), label->geometry().bottom());
       EXPECT_LE(button->geometry().bottom(), dialog.height());
     }

@@ -64,8 +64,7 @@ TEST_F(FailedSaveTest, ASaveRefusedWhileAnotherProgramReadsIsToldAndTheNextSaveS
   Click(sw_->Save);
   ASSERT_EQ(dialogs_.Shown().size(), 1u);
   EXPECT_EQ(dialogs_.Shown()[0].title, kError);
-  EXPECT_EQ(dialogs_.Shown()[0].text,
-            std::string(kFailed) + kLocked);
+  EXPECT_EQ(dialogs_.Shown()[0].text, std::string(kFailed) + kLocked);
   other_->EndRead();
   ExpectNothingStored();
   // The program holds no lock: another program writes at once.
@@ -78,9 +77,9 @@ TEST_F(FailedSaveTest, ASaveRefusedWhileAnotherProgramReadsIsToldAndTheNextSaveS
   EXPECT_EQ(other_->Text("select texture || '/' || ph from soil_table where " +
                          std::string(guitest::kGreenhouseKey)),
             "طميية رملية/7.5");
-  EXPECT_EQ(other_->Text("select eciw from water_table where " +
-                         std::string(guitest::kGreenhouseKey)),
-            "0.8");
+  EXPECT_EQ(
+      other_->Text("select eciw from water_table where " + std::string(guitest::kGreenhouseKey)),
+      "0.8");
   EXPECT_EQ(other_->Text(kNeighbours), neighbours_);
 }
 
@@ -114,7 +113,8 @@ class FileBytes {
 TEST_F(FailedSaveTest, EachCauseIsToldInTheUsersWordsWithoutTheStatement) {
   FileBytes file(dir_.File("db2_97.mdb"));
   const long pageSize = other_->Number("pragma page_size");
-  const long waterPage = other_->Number("select rootpage from sqlite_master where name = 'water_table'");
+  const long waterPage =
+      other_->Number("select rootpage from sqlite_master where name = 'water_table'");
   std::string goodPage;
   struct Case {
     const char* name;
@@ -128,8 +128,9 @@ TEST_F(FailedSaveTest, EachCauseIsToldInTheUsersWordsWithoutTheStatement) {
       {"the disk is full",
        [&] {
          Exec("create table filler (b)");
-         Exec("create trigger fill after insert on water_table begin insert into filler values "
-              "(zeroblob(100000)); end");
+         Exec(
+             "create trigger fill after insert on water_table begin insert into filler values "
+             "(zeroblob(100000)); end");
          Exec("pragma max_page_count = " + std::to_string(other_->Number("pragma page_count")));
        },
        [&] {
@@ -144,7 +145,8 @@ TEST_F(FailedSaveTest, EachCauseIsToldInTheUsersWordsWithoutTheStatement) {
       {"the file is damaged",
        [&] {
          goodPage = file.Read((waterPage - 1) * pageSize, pageSize);
-         file.Write((waterPage - 1) * pageSize, std::string(static_cast<std::size_t>(pageSize), '\xff'));
+         file.Write((waterPage - 1) * pageSize,
+                    std::string(static_cast<std::size_t>(pageSize), '\xff'));
          file.CountAChange();
        },
        [&] {
@@ -154,8 +156,9 @@ TEST_F(FailedSaveTest, EachCauseIsToldInTheUsersWordsWithoutTheStatement) {
        "ملف قاعدة البيانات تالف"},
       {"anything else: the engine's own words",
        [&] {
-         Exec("create trigger refuse before insert on water_table begin select raise(abort, "
-              "'water rows refused'); end");
+         Exec(
+             "create trigger refuse before insert on water_table begin select raise(abort, "
+             "'water rows refused'); end");
        },
        [&] { Exec("drop trigger refuse"); }, "\u2068water rows refused\u2069"},
   };

@@ -35,7 +35,8 @@ class FailedWriteTest : public DbTest {
   // one change; `texture` may be long enough to need pages the file cannot have.
   void WriteBothRows(const std::string& texture) {
     db::Transaction both(*db_);
-    auto soil = db_->OpenRecordset("select * from soil_table where gid = 3 and did = 7 and fid = 1");
+    auto soil =
+        db_->OpenRecordset("select * from soil_table where gid = 3 and did = 7 and fid = 1");
     soil->AddNew();
     soil->SetField("gid", 3.0);
     soil->SetField("did", 7.0);
@@ -50,7 +51,8 @@ class FailedWriteTest : public DbTest {
   }
 
   long long StoredForFarm1(const std::string& table) {
-    return other_->Number("select count(*) from " + table + " where gid = 3 and did = 7 and fid = 1");
+    return other_->Number("select count(*) from " + table +
+                          " where gid = 3 and did = 7 and fid = 1");
   }
 
   // The file as another program reads it: the two rows are there or not, together; the
@@ -79,7 +81,7 @@ class FailedWriteTest : public DbTest {
 struct FailureCase {
   const char* name;
   FailureCause cause;
-  std::string secondText;                   // the text of the change's last statement
+  std::string secondText;      // the text of the change's last statement
   std::function<void()> make;  // brings the failure about
   std::function<void()> undo;
 };
@@ -89,8 +91,8 @@ TEST_F(FailedWriteTest, AChangeThatCannotBeStoredLeavesTheOldRowsAndNoTransactio
   const FailureCase cases[] = {
       {"another program reads past the wait: the commit is refused", FailureCause::Locked, "طينية",
        [this] { other_->HoldRead(); }, [this] { other_->EndRead(); }},
-      {"the disk fills between the rows", FailureCause::DiskFull, big,
-       [this] { FillTheDisk(); }, [this] { FreeTheDisk(); }},
+      {"the disk fills between the rows", FailureCause::DiskFull, big, [this] { FillTheDisk(); },
+       [this] { FreeTheDisk(); }},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);

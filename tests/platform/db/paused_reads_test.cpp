@@ -52,7 +52,8 @@ class PausedReadsTest : public DbTest {
   // Another program changes the file: a row added for the farm, a row not reached yet edited.
   int WriteMeanwhile() {
     const int added = other_->Write(
-        "insert into irrigation_op_table (gid, did, fid, ioid, water_qty) values (3, 7, 2, 999, 1)");
+        "insert into irrigation_op_table (gid, did, fid, ioid, water_qty) values (3, 7, 2, 999, "
+        "1)");
     if (added != SQLITE_OK) return added;
     return other_->Write("update irrigation_op_table set remark1 = 'بعد' where ioid = 350");
   }
@@ -65,7 +66,8 @@ TEST_F(PausedReadsTest, APausedRecordsetLetsOthersWriteAndGoesOnWhereItStood) {
     std::string query;
     std::vector<long> ids;  // the rows at opening, in order
   };
-  const std::string farm = "select * from irrigation_op_table where gid = 3 and did = 7 and fid = 2";
+  const std::string farm =
+      "select * from irrigation_op_table where gid = 3 and did = 7 and fid = 2";
   const Case cases[] = {
       {"irrigation_op_table", Ids(101, 400)},
       {farm, Ids(101, 400)},
