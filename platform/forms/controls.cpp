@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QKeyEvent>
 
+#include "platform/forms/arabic_locale.h"
+
 namespace forms {
 
 Label::Label(QWidget* parent) : QLabel(parent) {
@@ -57,6 +59,11 @@ Frame::Frame(QWidget* parent) : QGroupBox(parent) {}
 PictureBox::PictureBox(QWidget* parent) : QLabel(parent) { setAlignment(Qt::AlignCenter); }
 
 Calendar::Calendar(QWidget* parent) : QCalendarWidget(parent) {
+  // Arabic month and day names whatever the system's locale; the week starts on Saturday, and
+  // each day's heading is its one letter, as Arabic calendars narrow enough for a form show it.
+  setLocale(ArabicLocale());
+  setFirstDayOfWeek(Qt::Saturday);
+  setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
   setGridVisible(true);
   setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   connect(this, &QCalendarWidget::clicked, this, [this](QDate) { emit Click(); });
