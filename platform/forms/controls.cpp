@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QKeyEvent>
+#include <QTextCharFormat>
 
 #include "platform/forms/arabic_locale.h"
 
@@ -64,6 +65,15 @@ Calendar::Calendar(QWidget* parent) : QCalendarWidget(parent) {
   setLocale(ArabicLocale());
   setFirstDayOfWeek(Qt::Saturday);
   setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+  // The weekend in red is Egypt's, Friday and Saturday.
+  const QList<Qt::DayOfWeek> workdays = QLocale(QLocale::Arabic, QLocale::Egypt).weekdays();
+  for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+    const auto weekday = static_cast<Qt::DayOfWeek>(day);
+    QTextCharFormat shown = weekdayTextFormat(weekday);
+    shown.setForeground(workdays.contains(weekday) ? palette().brush(QPalette::Text)
+                                                   : QBrush(Qt::red));
+    setWeekdayTextFormat(weekday, shown);
+  }
   setGridVisible(true);
   setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   connect(this, &QCalendarWidget::clicked, this, [this](QDate) { emit Click(); });
