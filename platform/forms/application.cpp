@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/forms/accessibility.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/msgbox.h"
 
@@ -16,6 +17,7 @@ std::function<void(const std::string&)>& Reporter() {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setLayoutDirection(Qt::RightToLeft);
   SetUpFonts();
+  InstallAccessibility();
 }
 
 void Application::SetErrorReporter(std::function<void(const std::string&)> reporter) {
