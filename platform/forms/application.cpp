@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/forms/accessibility.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/idle_reads.h"
 #include "platform/forms/msgbox.h"
@@ -17,6 +18,7 @@ std::function<void(const std::string&)>& Reporter() {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setLayoutDirection(Qt::RightToLeft);
   SetUpFonts();
+  InstallAccessibility();
   PauseReadsWhenIdle();
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/db/database.h"
+#include "platform/forms/arabic_locale.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/datasource.h"
 #include "platform/forms/text_length.h"
@@ -61,12 +62,11 @@ class CellEditors : public QStyledItemDelegate {
 std::string FormatCell(const db::Value& value, const std::string& numberFormat) {
   if (numberFormat == kLongDate && !value.IsNull()) {
     if (const auto date = DateOf(value)) {
-      static const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
       char day[8];
       std::snprintf(day, sizeof day, "%02d", date->day);
       return std::string(day) + " " +
-             arabic.monthName(date->month, QLocale::LongFormat).toStdString() + ", " +
-             std::to_string(date->year);
+             ArabicLocale().monthName(date->month, QLocale::LongFormat).toStdString() +
+             kArabicComma + " " + std::to_string(date->year);
     }
   }
   return value.AsText();

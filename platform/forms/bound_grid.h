@@ -33,7 +33,7 @@ struct GridColumn {
 inline constexpr const char* kLongDate = "Long Date";
 
 // A value as a column with the number format shows it. "Long Date" shows a date, or a text
-// that reads as a date, as "dd MMMM, yyyy" with the Arabic month name; anything else is
+// that reads as a date, as "dd MMMM، yyyy" with the Arabic month name and comma; anything else is
 // shown as it is.
 std::string FormatCell(const db::Value& value, const std::string& numberFormat);
 

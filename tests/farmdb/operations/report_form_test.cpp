@@ -50,8 +50,8 @@ TEST_F(ReportFormTest, SearchListsTheFarmsRowsFromTheFirstToTheLastDateOfEveryKi
     EXPECT_EQ(Cell(grid, 1, remark), "r3");
     EXPECT_EQ(Cell(grid, 2, remark), "r4");
     // Dates show in the long date form.
-    EXPECT_EQ(Cell(grid, 0, kind.dateColumn), "01 مارس, 2024");
-    EXPECT_EQ(Cell(grid, 2, kind.dateColumn), "31 مارس, 2024");
+    EXPECT_EQ(Cell(grid, 0, kind.dateColumn), "01 مارس، 2024");
+    EXPECT_EQ(Cell(grid, 2, kind.dateColumn), "31 مارس، 2024");
   }
 }
 
