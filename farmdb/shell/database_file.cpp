@@ -70,7 +70,7 @@ std::shared_ptr<db::Database> OpenProgramDatabase(const std::string& file) {
     }
     return database;
   } catch (const db::DbError& error) {
-    throw DatabaseOpenError(OpenFailureMessage(file, error.what()));
+    throw DatabaseOpenError(OpenFailureMessage(file, error.reason()));
   }
 }
 

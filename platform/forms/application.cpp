@@ -4,6 +4,7 @@
 
 #include "platform/forms/accessibility.h"
 #include "platform/forms/fonts.h"
+#include "platform/forms/idle_reads.h"
 #include "platform/forms/msgbox.h"
 
 namespace forms {
@@ -18,6 +19,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setLayoutDirection(Qt::RightToLeft);
   SetUpFonts();
   InstallAccessibility();
+  PauseReadsWhenIdle();
 }
 
 void Application::SetErrorReporter(std::function<void(const std::string&)> reporter) {

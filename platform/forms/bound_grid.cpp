@@ -169,7 +169,7 @@ BoundGridModel::Page BoundGridModel::ReadPage(int first) const {
       const auto row = static_cast<std::size_t>(page.rows);
       page.cells.resize(row * width);
       page.cells.resize((row + 1) * width);
-      TellReadFailure(error.what());
+      TellReadFailure(error);
     }
     ++page.rows;
     rs->MoveNext();
@@ -187,12 +187,12 @@ BoundGridModel::Page BoundGridModel::EmptyPage(int first) const {
   return page;
 }
 
-void BoundGridModel::TellReadFailure(const std::string& detail) const {
+void BoundGridModel::TellReadFailure(const db::DbError& error) const {
   if (readFailureTold_ || !report_) return;
   readFailureTold_ = true;
   // Told once the view has finished drawing or scrolling, never from the middle of it.
   QMetaObject::invokeMethod(
-      const_cast<BoundGridModel*>(this), [this, detail] { report_(detail); }, Qt::QueuedConnection);
+      const_cast<BoundGridModel*>(this), [this, error] { report_(error); }, Qt::QueuedConnection);
 }
 
 const BoundGridModel::Page* BoundGridModel::HeldPage(int row) const {
@@ -247,7 +247,7 @@ QVariant BoundGridModel::data(const QModelIndex& index, int role) const {
       // The page is held empty, so that drawing it again does not read it again.
       position_ = kUnknown;
       Hold(EmptyPage(first));
-      TellReadFailure(error.what());
+      TellReadFailure(error);
     }
     page = HeldPage(row);
     if (page == nullptr) return QString();  // the row is no longer in the recordset
@@ -325,7 +325,7 @@ bool BoundGridModel::StoreCell(int row, const GridColumn& column, const QString&
       // The first failure is the one the user needs to see.
     }
     if (!report_) throw;
-    report_(error.what());
+    report_(error);
     return false;
   }
   return true;
@@ -346,7 +346,7 @@ void BoundGridModel::fetchMore(const QModelIndex& parent) {
     exhausted_ = true;
     endResetModel();
     if (!report_) throw;
-    TellReadFailure(error.what());
+    TellReadFailure(error);
     return;
   }
   const bool last = page.rows < kPageRows;

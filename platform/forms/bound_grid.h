@@ -99,7 +99,7 @@ class BoundGridModel : public QAbstractTableModel {
   Page EmptyPage(int first) const;
   // Tells the user that rows could not be read: once for each load of the rows, after the
   // view's drawing or scrolling that met the failure.
-  void TellReadFailure(const std::string& detail) const;
+  void TellReadFailure(const db::DbError& error) const;
   const Page* HeldPage(int row) const;
   void Hold(Page page) const;
   void Forget(int row);
