@@ -1,7 +1,7 @@
 #pragma once
 // The climate grid: twelve months of the chosen farm's climate values, one row per month, one
 // column per value, edited through a text box laid over the clicked cell. The farm is the one
-// named by the current-selection variables.
+// the start form's lists show, read at each use.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -49,7 +49,7 @@ class frmClimate : public forms::Form {
   void BuildControls();
   void ConnectHandlers();
 
-  // The farm named by CurGovernorateId, CurDirectorateId and CurFarmId, read now.
+  // The farm the start form's lists show now.
   FarmKey CurrentFarm() const;
   // The statements of the farm's rows and of its governorate's and directorate's rows.
   std::string FarmRowsSql() const;

@@ -3,13 +3,10 @@
 #include "farmdb/climate/frmClimate.h"
 #include "farmdb/climate/grid_columns.h"
 #include "farmdb/shell/Module1.h"
-#include "platform/runtime/text.h"
 
 namespace farmdb {
 
-FarmKey frmClimate::CurrentFarm() const {
-  return FarmKey{rt::Val(CurGovernorateId), rt::Val(CurDirectorateId), rt::Val(CurFarmId)};
-}
+FarmKey frmClimate::CurrentFarm() const { return ReadFarmKey(); }
 
 std::string frmClimate::FarmRowsSql() const {
   return " Select * from climate_table" + CurrentFarm().WhereClause();

@@ -25,20 +25,10 @@ constexpr const char* kNoDataHint =
 
 class ClimateGridTest : public ClimateDbTest {
  protected:
-  void SetUp() override {
-    ClimateDbTest::SetUp();
-    ChooseFarm("10", "100", "1");
-  }
   void TearDown() override {
     if (form_) form_->hide();
     form_.reset();
     ClimateDbTest::TearDown();
-  }
-
-  static void ChooseFarm(const std::string& g, const std::string& d, const std::string& f) {
-    farmdb::CurGovernorateId = g;
-    farmdb::CurDirectorateId = d;
-    farmdb::CurFarmId = f;
   }
 
   void Open() {
@@ -162,7 +152,7 @@ TEST_F(ClimateGridTest, ReferenceMonthsAreOfferedAndSavedAsTheFarms) {
 }
 
 TEST_F(ClimateGridTest, WithoutAnyDataTheHintAsksAndAnEmptySaveWritesTwelveEmptyMonths) {
-  ChooseFarm("10", "101", "4");
+  ChooseFarm(10, 101, 4);
   Open();
   EXPECT_EQ(form_->Label4->Caption(), kNoDataHint);
   for (int col = 1; col <= 9; ++col) EXPECT_EQ(Cell(1, col), "");
@@ -289,7 +279,7 @@ TEST_F(ClimateGridTest, AStoredTextThatIsNoNumberIsRefusedOnClickAndAtSave) {
 }
 
 TEST_F(ClimateGridTest, TypedNumbersGoIntoTheCellAndLettersAreRefused) {
-  ChooseFarm("10", "101", "4");
+  ChooseFarm(10, 101, 4);
   Open();
   ClickCell(3, 2);
   EXPECT_TRUE(form_->Text1->isVisible());
@@ -318,7 +308,7 @@ TEST_F(ClimateGridTest, TypedNumbersGoIntoTheCellAndLettersAreRefused) {
 }
 
 TEST_F(ClimateGridTest, ErasingNeverEmptiesACell) {
-  ChooseFarm("10", "101", "4");
+  ChooseFarm(10, 101, 4);
   Open();
   ClickCell(1, 1);
   TypeInEditor("25");
@@ -370,7 +360,7 @@ TEST_F(ClimateGridTest, TheEditorHidesWhenItLosesTheFocus) {
 }
 
 TEST_F(ClimateGridTest, CellsAreStoredAsNumbersAndEmptyCellsWithoutAValue) {
-  ChooseFarm("10", "101", "4");
+  ChooseFarm(10, 101, 4);
   Open();
   ClickCell(1, 1);
   TypeInEditor("33.6");
