@@ -56,8 +56,10 @@ class frmClimate : public forms::Form {
   std::string ReferenceRowsSql() const;
   // Opens ClimateRs on ClimateSql, and points Data7 at it (refreshing it when asked).
   void OpenClimateRs(bool refreshData7);
+  // Whose months ClimateRs holds: the farm's own, or its directorate's offered to it.
+  enum class MonthValues { Stored, Offered };
   // Writes the records of ClimateRs into the rows of their months.
-  void FillGrid();
+  void FillGrid(MonthValues values);
 
   void MSFlexGrid2_Click();
   void Text1_Change();

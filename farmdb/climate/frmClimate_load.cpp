@@ -35,20 +35,22 @@ void frmClimate::Form_Load() {
 
   ClimateSql = FarmRowsSql();
   OpenClimateRs(true);
-  if (ClimateRs->Eof()) {
-    ClimateSql = ReferenceRowsSql();
-    OpenClimateRs(false);
-    if (ClimateRs->Eof()) {
-      Label4->SetCaption(kClimateNoDataHint);
-      return;
-    }
-    Data7->Refresh();
-    Label4->SetCaption(kClimateReferenceHint);
+  if (!ClimateRs->Eof()) {
+    FillGrid(MonthValues::Stored);
+    return;
   }
-  FillGrid();
+  ClimateSql = ReferenceRowsSql();
+  OpenClimateRs(false);
+  if (ClimateRs->Eof()) {
+    Label4->SetCaption(kClimateNoDataHint);
+    return;
+  }
+  Data7->Refresh();
+  Label4->SetCaption(kClimateReferenceHint);
+  FillGrid(MonthValues::Offered);
 }
 
-void frmClimate::FillGrid() {
+void frmClimate::FillGrid(MonthValues values) {
   for (; !ClimateRs->Eof(); ClimateRs->MoveNext()) {
     const db::Value month = ClimateRs->Field("month");
     int row = 0;
@@ -57,13 +59,15 @@ void frmClimate::FillGrid() {
     }
     if (row == 0) continue;  // no month of the year
 
-    // A value without a value leaves its cell as it is.
+    // A column without a value leaves its cell as it is.
     auto put = [&](int col) {
       const db::Value value = ClimateRs->Field(GridColumnOf(col).column);
       if (!value.IsNull()) MSFlexGrid2->SetTextMatrix(row, col, value.AsText());
     };
     for (int col = 1; col <= 4; ++col) put(col);
-    if (!ClimateRs->Field("ra").IsNull()) {
+    // The farm's own months show every stored value, so that a save of what was loaded keeps
+    // it; an offered month without ra offers none of the five values from ra on.
+    if (values == MonthValues::Stored || !ClimateRs->Field("ra").IsNull()) {
       for (int col = 5; col <= 9; ++col) put(col);
     }
   }

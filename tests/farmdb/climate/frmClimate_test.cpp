@@ -179,10 +179,10 @@ TEST_F(ClimateGridTest, RecordsFillOnlyTheirMonthAndALaterRecordOfAMonthWins) {
   AddFarmMonth("2", {{"avg_tc", "25"}, {"avg_rh", "60"}, {"dws", "8"}});  // no ra
   AddFarmMonth("3", {{"ra", "31"}, {"mws", "6"}});
   Open();
-  EXPECT_EQ(Cell(2, 1), "25") << "the later record wins in columns 1 to 4";
+  EXPECT_EQ(Cell(2, 1), "25") << "the later record wins where it has a value";
   EXPECT_EQ(Cell(2, 2), "60");
-  EXPECT_EQ(Cell(2, 5), "30") << "a later record without ra leaves columns 5 to 9";
-  EXPECT_EQ(Cell(2, 6), "7");
+  EXPECT_EQ(Cell(2, 6), "8") << "also without ra";
+  EXPECT_EQ(Cell(2, 5), "30") << "a value the later record lacks stays";
   EXPECT_EQ(Cell(2, 9), "9");
   EXPECT_EQ(Cell(3, 1), "");
   EXPECT_EQ(Cell(3, 8), "6");
@@ -190,6 +190,37 @@ TEST_F(ClimateGridTest, RecordsFillOnlyTheirMonthAndALaterRecordOfAMonthWins) {
     if (m == 2 || m == 3) continue;
     for (int col = 1; col <= 9; ++col) EXPECT_EQ(Cell(m, col), "") << m << "," << col;
   }
+}
+
+TEST_F(ClimateGridTest, SavingWhatWasLoadedKeepsEveryStoredValue) {
+  // Months with ra empty and values after it, months with a few values, and a second farm of
+  // the same directorate with the same months.
+  const std::vector<std::vector<std::pair<std::string, std::string>>> months = {
+      {{"avg_tc", "20"}, {"dws", "12"}, {"max_rh", "70"}, {"mws", "3"}, {"nws", "2"}},
+      {{"avg_tc", "21.5"}, {"avg_rh", "55"}, {"ash", "8"}, {"msh", "12"}, {"ra", "30"},
+       {"dws", "10"}, {"max_rh", "80"}, {"mws", "5"}, {"nws", "4"}},
+      {{"nws", "7"}},
+  };
+  for (int m = 1; m <= 12; ++m) {
+    const auto& values = months[static_cast<std::size_t>(std::min(m, 3) - 1)];
+    AddFarmMonth(std::to_string(m), values);
+    std::string columns = "gid, did, fid, month";
+    std::string row = "10, 100, 2, " + std::to_string(m);
+    for (const auto& [column, value] : values) {
+      columns += ", " + column;
+      row += ", " + value + " + 1";
+    }
+    Exec("insert into climate_table (" + columns + ") values (" + row + ")");
+  }
+  const auto before = FarmMonths();
+  const auto otherFarm = FarmMonths(" where gid = 10 and did = 100 and fid = 2");
+  ASSERT_EQ(before[0], (std::vector<std::string>{"1", "20", "", "", "", "", "12", "70", "3", "2"}));
+  Open();
+  EXPECT_EQ(Cell(1, 6), "12") << "shown although ra is empty";
+  ClickSave();
+  EXPECT_EQ(dialogs_.Texts(), std::vector<std::string>{kSaved});
+  EXPECT_EQ(FarmMonths(), before);
+  EXPECT_EQ(FarmMonths(" where gid = 10 and did = 100 and fid = 2"), otherFarm);
 }
 
 // The save's test of one cell: month 1 holds the text in the column, every other cell is empty.
