@@ -36,7 +36,7 @@ class frmClimate : public forms::Form {
   forms::DataSource* Data7;
   forms::DataSource* Dataref;
 
-  // Form-level variables.
+  // Form-level variables: the cell the editor was last placed over.
   std::int16_t EditRow = 0;
   std::int16_t EditCol = 0;
   std::string ClimateSql;
@@ -61,7 +61,13 @@ class frmClimate : public forms::Form {
   // Writes the records of ClimateRs into the rows of their months.
   void FillGrid(MonthValues values);
 
+  // Grows the grid to show the whole year, and the form around it.
+  void ShowWholeYear();
+  // Lays the editor over the cell of EditRow and EditCol.
+  void PlaceEditor();
+
   void MSFlexGrid2_Click();
+  void MSFlexGrid2_Scroll();
   void Text1_Change();
   void Text1_LostFocus();
   void Save_Click();

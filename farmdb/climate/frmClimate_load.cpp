@@ -26,12 +26,14 @@ void frmClimate::OpenClimateRs(bool refreshData7) {
 void frmClimate::Form_Load() {
   Data7->SetDatabase(AppDb);
   Dataref->SetDatabase(AppDb);
+  // Texts stand in the middle of their cells.
   for (int col = 0; col <= 9; ++col) {
-    MSFlexGrid2->SetColAlignment(col, forms::CellAlign::CenterTop);
+    MSFlexGrid2->SetColAlignment(col, forms::CellAlign::CenterCenter);
   }
   for (int month = 1; month <= 12; ++month) {
     MSFlexGrid2->SetTextMatrix(month, 0, kMonthNames[static_cast<std::size_t>(month - 1)]);
   }
+  ShowWholeYear();
 
   ClimateSql = FarmRowsSql();
   OpenClimateRs(true);

@@ -1,7 +1,10 @@
 // The climate grid: its load, the cell editor, the save's tests and the replacement of the
 // farm's twelve months.
 #include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <cmath>
 #include <memory>
 #include <ostream>
@@ -103,10 +106,43 @@ TEST_F(ClimateGridTest, GridHasMonthNamesAndHeadings) {
   EXPECT_EQ(Cell(1, 0), "يناير");
   EXPECT_EQ(Cell(12, 0), "ديسمبر");
   for (int col = 0; col <= 9; ++col) {
-    EXPECT_EQ(grid->ColAlignment(col), forms::CellAlign::CenterTop);
+    EXPECT_EQ(grid->ColAlignment(col), forms::CellAlign::CenterCenter);
   }
   EXPECT_FALSE(form_->Text1->isVisible());
   EXPECT_EQ(form_->windowTitle().toStdString(), "بيانات المناخ");
+}
+
+TEST_F(ClimateGridTest, TheWholeYearIsInViewWithoutScrolling) {
+  Open();
+  auto* grid = form_->MSFlexGrid2;
+  EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+  for (int month = 1; month <= 12; ++month) {
+    for (int col = 1; col <= 9; ++col) {
+      EXPECT_TRUE(grid->CellInView(month, col)) << month << "," << col;
+    }
+  }
+  // Every month name and heading shows whole.
+  const QFontMetrics metrics = grid->fontMetrics();
+  for (int month = 1; month <= 12; ++month) {
+    const QString name = QString::fromStdString(Cell(month, 0));
+    EXPECT_LT(metrics.horizontalAdvance(name), grid->verticalHeader()->width()) << month;
+  }
+  for (int col = 1; col <= 9; ++col) {
+    const QRect heading(0, 0, grid->columnWidth(col - 1), grid->horizontalHeader()->height());
+    const QRect needed = metrics.boundingRect(heading, Qt::AlignCenter | Qt::TextWordWrap,
+                                              QString::fromStdString(Cell(0, col)));
+    EXPECT_TRUE(heading.contains(needed)) << col;
+  }
+  // The grid, the hint and the buttons lie within the form, on a 1280 x 1024 screen.
+  for (QWidget* control : std::initializer_list<QWidget*>{form_->Frame1, form_->Label4,
+                                                          form_->Save, form_->Quit}) {
+    EXPECT_TRUE(form_->rect().contains(control->geometry())) << control->objectName().toStdString();
+  }
+  EXPECT_TRUE(form_->Frame1->rect().contains(grid->geometry()));
+  EXPECT_LT(form_->Frame1->geometry().bottom(), form_->Label4->geometry().top());
+  EXPECT_LE(form_->width(), 1260);
+  EXPECT_LE(form_->height(), 960);
 }
 
 TEST_F(ClimateGridTest, FarmRowsAreShownAndEverySaveLeavesExactlyTwelve) {
@@ -378,6 +414,73 @@ TEST_F(ClimateGridTest, TheEditorLiesOverTheClickedCellShiftedByItsColumnsDiviso
     EXPECT_EQ(form_->Text1->y(), cell.y()) << "on the row of the cell";
   }
   EXPECT_EQ(Cell(11, 5), "31") << "the editor's copy of the text changes nothing";
+}
+
+TEST_F(ClimateGridTest, KeysOnTheGridNeverSendTheEditorsTextToAnotherCell) {
+  struct Case {
+    const char* what;
+    int key;          // pressed on the grid, which has the focus after the click
+    int otherRow;     // the cell the current cell would reach
+    int otherCol;
+  };
+  const Case cases[] = {
+      {"a digit, which starts the text of January's humidity", Qt::Key_5, 1, 2},
+      {"the arrow down", Qt::Key_Down, 4, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open();
+    ClickCell(3, 1);
+    ASSERT_EQ(Cell(3, 1), "13");
+    const std::string other = Cell(c.otherRow, c.otherCol);
+    const QRect editor = form_->Text1->geometry();
+    QTest::keyClick(form_->MSFlexGrid2, static_cast<Qt::Key>(c.key));
+    Settle();
+    EXPECT_EQ(form_->Text1->geometry(), editor) << "the editor stays over its cell";
+    TypeInEditor("9");
+    EXPECT_EQ(Cell(3, 1), "139");
+    EXPECT_EQ(Cell(c.otherRow, c.otherCol), other);
+    form_->Unload();
+  }
+  // Typing looks for no cell: the current cell stays where it was.
+  Open();
+  ClickCell(3, 1);
+  QTest::keyClick(form_->MSFlexGrid2, Qt::Key_5);
+  EXPECT_EQ(form_->MSFlexGrid2->Row(), 3);
+  EXPECT_EQ(form_->MSFlexGrid2->Col(), 1);
+}
+
+TEST_F(ClimateGridTest, TheEditorFollowsItsCellWhenTheGridScrollsAndHidesWithIt) {
+  Open();
+  // A grid too small for the year, as a large font would make it.
+  auto* grid = form_->MSFlexGrid2;
+  grid->resize(grid->width() / 2, grid->height() / 2);
+  Settle();
+  ASSERT_TRUE(grid->verticalScrollBar()->isVisible());
+  // A row only partly in view: the grid brings it into view a moment after the click.
+  int row = 1;
+  while (row < 12 && grid->CellInView(row + 1, 2)) ++row;
+  ++row;
+  const QModelIndex index = grid->model()->index(row - 1, 1);
+  const QRect before = grid->visualRect(index);
+  ASSERT_LT(before.top(), grid->viewport()->height());
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                    QPoint(before.center().x(), before.top() + 2));
+  ASSERT_TRUE(form_->Text1->isVisible());
+  QTest::qWait(QApplication::doubleClickInterval() + 300);
+  const QRect cell = grid->visualRect(index).translated(grid->viewport()->mapTo(form_.get(), QPoint()));
+  ASSERT_NE(cell.top(), before.translated(grid->viewport()->mapTo(form_.get(), QPoint())).top())
+      << "the grid scrolled";
+  EXPECT_TRUE(form_->Text1->isVisible());
+  EXPECT_EQ(form_->Text1->y(), cell.y()) << "on its cell's row";
+
+  // The wheel takes the cell out of view, and the editor with it.
+  QWheelEvent wheel(QPointF(10, 10), grid->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                    QPoint(0, -120 * 12), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(grid->viewport(), &wheel);
+  Settle();
+  ASSERT_FALSE(grid->CellInView(row, 2));
+  EXPECT_FALSE(form_->Text1->isVisible());
 }
 
 TEST_F(ClimateGridTest, TheEditorHidesWhenItLosesTheFocus) {
