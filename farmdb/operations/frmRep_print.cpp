@@ -47,7 +47,7 @@ void frmRep::Print1_Click() {
     // The rows are read as one view of the database, under one read lock for the whole walk.
     db::Transaction reading(*AppDb);
     ReportLines(*kind, source->Recordset(),
-                [this](const std::string& line) { printer_.Print(line); });
+                [this](const ReportLine& cells) { printer_.PrintCells(cells); });
     reading.Commit();
   } catch (const forms::PrintError& error) {
     forms::MsgBox(error.what(), forms::MsgButtons::Ok, forms::MsgIcon::Critical, kErrorTitle, this);
