@@ -1,4 +1,5 @@
 // The start form's climate button opens the climate grid for the chosen farm, or refuses.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +14,26 @@
 namespace {
 
 using guitest::StartFormTest;
+
+// Clicks the climate button and works the grid while it is up, then closes it with its Quit
+// button; the click returns once the grid is closed. False when no grid came up.
+bool WorkGrid(QAbstractButton* opener, const std::function<void(farmdb::frmClimate&)>& work) {
+  bool worked = false;
+  QTimer look;
+  look.setInterval(1);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* grid = qobject_cast<farmdb::frmClimate*>(QApplication::activeModalWidget());
+    if (grid == nullptr || !grid->isVisible() || worked) return;
+    worked = true;
+    look.stop();
+    work(*grid);
+    QTest::mouseClick(grid->Quit, Qt::LeftButton);
+  });
+  look.start();
+  QTest::mouseClick(opener, Qt::LeftButton);
+  look.stop();
+  return worked;
+}
 
 class ClimateOpenerTest : public StartFormTest {};
 
@@ -30,22 +51,14 @@ TEST_F(ClimateOpenerTest, WithAChosenFarmTheGridOpensModallyForThatFarm) {
   Exec("insert into climate_table (gid, did, fid, month, avg_tc) values (10, 100, 2, 5, 27)");
   Exec("insert into climate_table (gid, did, fid, month, avg_tc) values (10, 100, 1, 5, 19)");
 
-  // Looks at the grid while it is up, then closes it with its Quit button.
+  // Looks at the grid while it is up.
   std::string seen;
   bool startFormBlocked = false;
-  QTimer look;
-  look.setInterval(1);
-  QObject::connect(&look, &QTimer::timeout, [&] {
-    auto* grid = qobject_cast<farmdb::frmClimate*>(QApplication::activeModalWidget());
-    if (grid == nullptr || !grid->isVisible() || !seen.empty()) return;
-    seen = grid->MSFlexGrid2->TextMatrix(5, 1);
-    startFormBlocked = grid->isModal();
-    QTest::mouseClick(grid->Quit, Qt::LeftButton);
-  });
-  look.start();
   Activate();
-  QTest::mouseClick(form_->a3, Qt::LeftButton);
-  look.stop();
+  ASSERT_TRUE(WorkGrid(form_->a3, [&](farmdb::frmClimate& grid) {
+    seen = grid.MSFlexGrid2->TextMatrix(5, 1);
+    startFormBlocked = grid.isModal();
+  }));
   Settle();
   EXPECT_EQ(seen, "27");
   EXPECT_TRUE(startFormBlocked);
@@ -68,27 +81,6 @@ class ClimateOfASavedFarmTest : public farmtest::FarmEntryTest,
     }
     return months;
   }
-
-  // Clicks the climate button and works the grid while it is up; returns once it is closed.
-  void WorkGrid(const std::function<void(farmdb::frmClimate&)>& work) {
-    bool worked = false;
-    QTimer look;
-    look.setInterval(1);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-      auto* grid = qobject_cast<farmdb::frmClimate*>(QApplication::activeModalWidget());
-      if (grid == nullptr || !grid->isVisible() || worked) return;
-      worked = true;
-      look.stop();
-      work(*grid);
-      QTest::mouseClick(grid->Quit, Qt::LeftButton);
-    });
-    look.start();
-    Activate();
-    QTest::mouseClick(form_->a3, Qt::LeftButton);
-    look.stop();
-    Settle();
-    ASSERT_TRUE(worked);
-  }
 };
 
 TEST_P(ClimateOfASavedFarmTest, TheGridReadsAndWritesTheFarmJustSaved) {
@@ -107,7 +99,8 @@ TEST_P(ClimateOfASavedFarmTest, TheGridReadsAndWritesTheFarmJustSaved) {
   dialogs_.LetBe("frmClimate");
 
   std::string shown = "?";
-  WorkGrid([&](farmdb::frmClimate& grid) {
+  Activate();
+  ASSERT_TRUE(WorkGrid(form_->a3, [&](farmdb::frmClimate& grid) {
     shown = grid.MSFlexGrid2->TextMatrix(5, 1);
     auto* cells = grid.MSFlexGrid2;
     const QModelIndex cell = cells->model()->index(0, 0);
@@ -116,7 +109,8 @@ TEST_P(ClimateOfASavedFarmTest, TheGridReadsAndWritesTheFarmJustSaved) {
     QTest::keyClicks(grid.Text1, "23");
     dialogs_.Queue(guitest::Answer::Ok);
     QTest::mouseClick(grid.Save, Qt::LeftButton);
-  });
+  }));
+  Settle();
   EXPECT_EQ(shown, "") << "the new farm has no months yet";
   EXPECT_EQ(dialogs_.Texts(), std::vector<std::string>{"تم تخزين بيانات المناخ"});
   const auto farm3 = Months(3);

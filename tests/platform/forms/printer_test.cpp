@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <set>
 
 #include "platform/forms/page_lines.h"
@@ -76,6 +77,14 @@ TEST(PrinterTest, ALineWiderThanThePageGoesOnBelowInsteadOfOffThePaper) {
   }
 }
 
+// A printer whose pages go to a PDF file of that path, for want of a printer.
+std::unique_ptr<forms::Printer> PdfPrinter(const std::string& path) {
+  auto printer = std::make_unique<forms::Printer>();
+  printer->SetCurrent("");
+  printer->SetPdfFile(path);
+  return printer;
+}
+
 // Lines of cells as the page shows them: the words of page 1, a cell of words apart by less
 // than 6 points, from the right.
 std::vector<std::vector<pdftest::Cell>> PrintedLines(const std::string& pdf) {
@@ -85,14 +94,12 @@ std::vector<std::vector<pdftest::Cell>> PrintedLines(const std::string& pdf) {
 TEST(PrinterTest, LinesOfCellsStandInAlignedColumnsFromTheRight) {
   ASSERT_TRUE(pdftest::HavePdfToText()) << "pdftotext (poppler-utils, scripts/setup) is needed";
   TempDir dir;
-  forms::Printer printer;
-  printer.SetCurrent("");
-  printer.SetPdfFile(dir.File("table.pdf"));
-  printer.Print("TITLE");
-  printer.PrintCells({" H1    ", "HEADING2  ", "H3"});
-  printer.PrintCells({"7    ", "12345    ", "1    "});
-  printer.PrintCells({"888888", "2", "33 33"});
-  ASSERT_TRUE(printer.EndDoc().has_value());
+  const auto printer = PdfPrinter(dir.File("table.pdf"));
+  printer->Print("TITLE");
+  printer->PrintCells({" H1    ", "HEADING2  ", "H3"});
+  printer->PrintCells({"7    ", "12345    ", "1    "});
+  printer->PrintCells({"888888", "2", "33 33"});
+  ASSERT_TRUE(printer->EndDoc().has_value());
 
   const auto lines = PrintedLines(dir.File("table.pdf"));
   ASSERT_EQ(lines.size(), 4u);
@@ -125,14 +132,12 @@ TEST(PrinterTest, ACellKeepsItsLineBreaksAndItsSeparatorsWithoutBreakingItsLine)
 TEST(PrinterTest, ATableWiderThanThePageGoesOnBelowWithinItsColumns) {
   ASSERT_TRUE(pdftest::HavePdfToText()) << "pdftotext (poppler-utils, scripts/setup) is needed";
   TempDir dir;
-  forms::Printer printer;
-  printer.SetCurrent("");
-  printer.SetPdfFile(dir.File("wide.pdf"));
+  const auto printer = PdfPrinter(dir.File("wide.pdf"));
   std::string wide;
   for (int i = 1; i <= 40; ++i) wide += "W" + std::to_string(1000 + i) + " ";
-  printer.PrintCells({"RIGHT", wide, "LEFT"});
-  printer.PrintCells({"after", "x", "y"});
-  ASSERT_TRUE(printer.EndDoc().has_value());
+  printer->PrintCells({"RIGHT", wide, "LEFT"});
+  printer->PrintCells({"after", "x", "y"});
+  ASSERT_TRUE(printer->EndDoc().has_value());
 
   const std::vector<pdftest::Word> words = pdftest::Words(dir.File("wide.pdf"));
   auto find = [&words](const std::string& text) {
