@@ -52,6 +52,13 @@ TEST_F(ReportFormTest, SearchListsTheFarmsRowsFromTheFirstToTheLastDateOfEveryKi
     // Dates show in the long date form.
     EXPECT_EQ(Cell(grid, 0, kind.dateColumn), "01 مارس، 2024");
     EXPECT_EQ(Cell(grid, 2, kind.dateColumn), "31 مارس، 2024");
+    // The date column, the last, shows whole at the grid's design size; the user scrolls for
+    // the columns that do not fit.
+    QTableView* view = grid->View();
+    const int date = view->model()->columnCount() - 1;
+    const QRect cell = view->visualRect(view->model()->index(0, date));
+    EXPECT_TRUE(view->viewport()->rect().contains(cell))
+        << "date cell at " << cell.x() << " of a view " << view->viewport()->width() << " wide";
   }
 }
 
@@ -183,6 +190,27 @@ TEST_F(ReportFormTest, ARowAddedInTheGridBelongsToTheChosenFarmWithItsNextId) {
             6);
   EXPECT_EQ(Count("select count(*) from harvest_op_table"), 8);
   EXPECT_EQ(form_->DBGridHarv->Model()->NewRowLine(), 4);
+}
+
+TEST_F(ReportFormTest, ARowAddedWhenNoIdIsLeftIsRefusedAndNothingIsStored) {
+  Exec("update harvest_op_table set hoid = 32767 where gid = 10 and did = 100 and fid = 1 and "
+       "hoid = 5");
+  ChooseKind("حصاد");
+  TypeDate(form_->Date1, "01/03/2024");
+  TypeDate(form_->Date2, "31/03/2024");
+  Click(form_->Search1);
+  const int line = form_->DBGridHarv->Model()->NewRowLine();
+  ASSERT_EQ(line, 3);
+  EditCell(form_->DBGridHarv, line, 0, "جديد");
+  ASSERT_EQ(dialogs_.Shown().size(), 1u);
+  EXPECT_EQ(dialogs_.Shown()[0].text,
+            "لا يمكن تسجيل عملية اخرى لهذه المزرعة: بلغ رقم العملية الحد الاقصى 32767");
+  EXPECT_EQ(dialogs_.Shown()[0].title, "خــــطـــــأ");
+  EXPECT_EQ(dialogs_.Shown()[0].picture, "error");
+  EXPECT_EQ(Count("select count(*) from harvest_op_table"), 7);
+  EXPECT_EQ(Count("select count(*) from harvest_op_table where remark = 'جديد'"), 0);
+  EXPECT_EQ(form_->DBGridHarv->Model()->NewRowLine(), 3);
+  EXPECT_EQ(GridRows(form_->DBGridHarv), 3);
 }
 
 }  // namespace
