@@ -7,6 +7,7 @@
 // Every failure prints one line on standard error and ends with status -1.
 #include "decimal_arg.h"
 #include "large_stack.h"
+#include "one_line.h"
 #include "program_folder.h"
 #include "sp_runtime.h"
 #include "text_buffer.h"
@@ -27,7 +28,7 @@ int put_text_char(char c, void* handle) {
 }  // namespace
 
 [[noreturn]] void fatal_error(const char* first, const char* detail) {
-  std::fprintf(stderr, "%s: %s\n", first, detail);
+  std::fprintf(stderr, "%s: %s\n", first, one_line(detail).c_str());
   std::fflush(stderr);
   std::exit(-1);
 }

@@ -159,6 +159,12 @@ TEST_F(KbServerTest, DeeplyNestedExceptionIsOneLine) {
   EXPECT_EQ(deepest.status, kFatalStatus);
 }
 
+TEST_F(KbServerTest, ExceptionWithLineBreaksIsOneLine) {
+  const ProcessResult result = run(install(dir_, "throws_line_breaks.pl"), {"kb", "1", "2"});
+  EXPECT_EQ(result.err, "Running main raised exception: first\\nsecond\\r\\nthird\\u2028fourth\n");
+  EXPECT_EQ(result.status, kFatalStatus);
+}
+
 TEST_F(KbServerTest, MainThatSucceedsPrintsNothing) {
   // module_main.pl also holds code the engine would warn about.
   for (const char* fixture : {"succeeds.pl", "module_main.pl"}) {
