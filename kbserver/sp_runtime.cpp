@@ -153,6 +153,16 @@ class LoadAddressSpaceLimit {
   bool set_ = false;
 };
 
+// The engine takes the stack size limit for the size of the C stack it runs
+// on, and stops the process while it starts when the limit is very small.
+constexpr rlim_t kEngineStackFloor = rlim_t{256} << 10;
+
+bool stack_limit_too_small() {
+  rlimit stack{};
+  return getrlimit(RLIMIT_STACK, &stack) == 0 && stack.rlim_cur != RLIM_INFINITY &&
+         stack.rlim_cur < kEngineStackFloor;
+}
+
 // Prolog streams are flushed when the process ends, as C's own are.
 void flush_prolog_output() {
   if (engine_stopped) return;
@@ -204,6 +214,10 @@ bool engine_started() { return started; }
 int glue_initialize(int /*argc*/, char** /*argv*/, void* /*reserved*/, void* /*word_a*/,
                     void* /*word_b*/, int /*option_a*/, int /*option_b*/) {
   if (started) return 1;
+  if (stack_limit_too_small()) {
+    last_errno = SP_ERR_STACK_LIMIT;
+    return 0;
+  }
   build_engine_args();
   sp_internal::register_stream_code();
   if (!PL_initialise(static_cast<int>(engine_args.size()), engine_argv.data())) {
@@ -237,6 +251,8 @@ const char* SP_error_message(int errnum) {
       return "Wrong number of arguments for the predicate";
     case SP_ERR_STOPPED:
       return "The Prolog engine stopped on a damaged file";
+    case SP_ERR_STACK_LIMIT:
+      return "The stack size limit (ulimit -s) is under the 256 KB the Prolog engine needs";
     default:
       return "Unknown error";
   }

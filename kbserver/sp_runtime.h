@@ -21,12 +21,14 @@ enum : int {
   SP_ERR_PRED_NOT_FOUND = 3,  // no predicate of that name and arity
   SP_ERR_ARITY = 4,           // a query got the wrong number of arguments
   SP_ERR_STOPPED = 5,         // the engine stopped on a damaged file; it is not used again
+  SP_ERR_STACK_LIMIT = 6,     // the stack size limit is too small for the engine
 };
 
 // Starts the engine. argc/argv are the program's own; the engine does not
 // read them (it starts with options of its own). The remaining arguments
 // are accepted for the caller's sake and unused.
-// Returns 1 when the engine runs, 0 otherwise (see SP_get_errno).
+// Returns 1 when the engine runs, 0 otherwise (see SP_get_errno); a stack
+// size limit under 256 KB is refused before the engine is started.
 int glue_initialize(int argc, char** argv, void* reserved, void* word_a, void* word_b, int option_a,
                     int option_b);
 

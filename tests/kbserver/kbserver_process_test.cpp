@@ -225,6 +225,44 @@ TEST_F(KbServerTest, DamagedCompiledServerFileIsALoadFailure) {
 #endif
 }
 
+TEST_F(KbServerTest, SmallStackLimitIsOneLine) {
+  // The engine takes the stack size limit for its own C stack and cannot start under a
+  // small one.
+  struct Case {
+    const char* kilobytes;
+    const char* err;
+    int status;
+  };
+  const Case cases[] = {
+      {"64",
+       "Initialization failed: The stack size limit (ulimit -s) is under the 256 KB the "
+       "Prolog engine needs\n",
+       kFatalStatus},
+      {"255",
+       "Initialization failed: The stack size limit (ulimit -s) is under the 256 KB the "
+       "Prolog engine needs\n",
+       kFatalStatus},
+      {"256", "", 0},
+      {"unlimited", "", 0},
+  };
+  const fs::path program = install(dir_, "record_args.pl");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kilobytes);
+    ProcessLaunch launch;
+    launch.program = "/bin/sh";
+    launch.argv = {"/bin/sh",
+                   "-c",
+                   std::string("ulimit -s ") + c.kilobytes + " && exec \"$0\" \"$@\"",
+                   program.string(),
+                   dir_.string(),
+                   "1",
+                   "2"};
+    const ProcessResult result = run_process(launch);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.status, c.status);
+  }
+}
+
 TEST_F(KbServerTest, PortAndQueueAreReadAsLeadingIntegers) {
   struct Case {
     std::vector<std::string> numbers;  // port, queue, then anything further
