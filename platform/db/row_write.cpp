@@ -1,5 +1,6 @@
 #include "platform/db/row_write.h"
 
+#include "platform/db/database.h"
 #include "platform/db/db_error.h"
 #include "platform/db/jet_sql.h"
 
@@ -75,6 +76,31 @@ std::optional<RowWrite> RowEdit::Finish(const std::string& table,
   }
   if (mode == Mode::Adding) return InsertRow(table, names, assigned_, values_);
   return UpdateRow(table, names, assigned_, values_, rowid);
+}
+
+std::optional<std::vector<Value>> RowEdit::Store(Database& db, const std::string& table,
+                                                 const std::vector<std::string>& names,
+                                                 std::int64_t rowid, std::string_view returning,
+                                                 std::size_t width,
+                                                 const std::function<void()>& moved) {
+  if (mode_ == Mode::None) throw DbError("Update without AddNew or Edit");
+  try {
+    const std::optional<RowWrite> write = Finish(table, names, rowid);
+    if (!write) {
+      moved();
+      return std::nullopt;
+    }
+    std::vector<Value> stored =
+        db.Change(write->sql + " RETURNING " + std::string(returning), write->params);
+    if (stored.empty()) throw DbError("the row was not stored: it is no longer in the table");
+    if (stored.size() != width) {
+      throw DbError("the table changed its columns while the recordset was open");
+    }
+    return stored;
+  } catch (const DbError&) {
+    moved();
+    throw;
+  }
 }
 
 void RowEdit::Abandon() {
