@@ -24,7 +24,8 @@ std::vector<forms::BoxDecl> CaringBoxes() {
 
 }  // namespace
 
-frmCare::frmCare(QWidget* parent) : OperationForm(CaringKind(), CaringBoxes(), parent) {
+frmCare::frmCare(QWidget* parent)
+    : OperationForm(OperationKindOfForm("frmCare"), CaringBoxes(), parent) {
   Date1 = Boxes().TextBoxOf("Date1");
   OpName = Boxes().ListOf("OpName");
   Material_name = Boxes().ListOf("Material_name");

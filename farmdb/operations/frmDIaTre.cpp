@@ -6,8 +6,8 @@
 namespace farmdb {
 
 frmDIaTre::frmDIaTre(QWidget* parent)
-    : OperationForm(DiagnosisTreatmentKind(), ProtectionBoxes("Material_Name", "Material_Qty"),
-                    parent) {
+    : OperationForm(OperationKindOfForm("frmDIaTre"),
+                    ProtectionBoxes("Material_Name", "Material_Qty"), parent) {
   Date1 = Boxes().TextBoxOf("Date1");
   Disorder = Boxes().ListOf("Disorder");
   Material_Name = Boxes().ListOf("Material_Name");

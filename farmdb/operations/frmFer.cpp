@@ -25,7 +25,8 @@ std::vector<forms::BoxDecl> FertilizationBoxes() {
 
 }  // namespace
 
-frmFer::frmFer(QWidget* parent) : OperationForm(FertilizationKind(), FertilizationBoxes(), parent) {
+frmFer::frmFer(QWidget* parent)
+    : OperationForm(OperationKindOfForm("frmFer"), FertilizationBoxes(), parent) {
   Date1 = Boxes().TextBoxOf("Date1");
   FertName = Boxes().ListOf("FertName");
   FerQty = Boxes().TextBoxOf("FerQty");

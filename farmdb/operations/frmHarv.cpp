@@ -25,7 +25,8 @@ std::vector<forms::BoxDecl> HarvestBoxes() {
 
 }  // namespace
 
-frmHarv::frmHarv(QWidget* parent) : OperationForm(HarvestKind(), HarvestBoxes(), parent) {
+frmHarv::frmHarv(QWidget* parent)
+    : OperationForm(OperationKindOfForm("frmHarv"), HarvestBoxes(), parent) {
   Date1 = Boxes().TextBoxOf("Date1");
   Rank = Boxes().ListOf("Rank");
   Qty = Boxes().TextBoxOf("Qty");

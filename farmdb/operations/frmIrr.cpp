@@ -21,7 +21,8 @@ std::vector<forms::BoxDecl> IrrigationBoxes() {
 
 }  // namespace
 
-frmIrr::frmIrr(QWidget* parent) : OperationForm(IrrigationKind(), IrrigationBoxes(), parent) {
+frmIrr::frmIrr(QWidget* parent)
+    : OperationForm(OperationKindOfForm("frmIrr"), IrrigationBoxes(), parent) {
   DateM = Boxes().TextBoxOf("DateM");
   water_qty = Boxes().TextBoxOf("water_qty");
   UnitCombo = Boxes().ListOf("UnitCombo");

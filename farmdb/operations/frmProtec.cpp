@@ -6,7 +6,8 @@
 namespace farmdb {
 
 frmProtec::frmProtec(QWidget* parent)
-    : OperationForm(ProtectionKind(), ProtectionBoxes("MaterialName", "MaterialQty"), parent) {
+    : OperationForm(OperationKindOfForm("frmProtec"),
+                    ProtectionBoxes("MaterialName", "MaterialQty"), parent) {
   Date1 = Boxes().TextBoxOf("Date1");
   Disorder = Boxes().ListOf("Disorder");
   MaterialName = Boxes().ListOf("MaterialName");

@@ -38,7 +38,7 @@ void frmRep::Print1_Click() {
     printer_.SetCurrent(chosen->name);
   }
 
-  const ReportKind* kind = ReportKindOf(OpList->Text());
+  const OperationKind* kind = OperationKindOfReportText(OpList->Text());
   if (kind == nullptr) return;
   forms::DataSource* source = sources_[IndexOf(*kind)];
   // A kind not searched yet holds its whole table, opened when first asked for.

@@ -82,7 +82,7 @@ class OperationForm : public forms::Form {
   // box, if any, is no click.
   void RefusedOnLeave();
 
-  OperationKind kind_;
+  const OperationKind& kind_;
   forms::BoundBoxes boxes_;
   bool refusedOnLeave_ = false;
   bool clickVoided_ = false;

@@ -36,8 +36,8 @@ int BoxesBottom(const std::vector<forms::BoxDecl>& decls) {
 OperationForm::OperationForm(const OperationKind& kind, std::vector<forms::BoxDecl> boxes,
                              QWidget* parent)
     : forms::Form(parent), kind_(kind), boxes_(std::move(boxes)) {
-  setObjectName(QString::fromStdString(kind_.name));
-  setWindowTitle(QString::fromStdString(kind_.caption));
+  setObjectName(QString::fromStdString(kind_.form.name));
+  setWindowTitle(QString::fromStdString(kind_.form.caption));
   SetBorder(forms::Border::FixedSingle, false, false);
   setFont(forms::DesignFont(styles::kForm.family, styles::kForm.points));
 
@@ -45,7 +45,7 @@ OperationForm::OperationForm(const OperationKind& kind, std::vector<forms::BoxDe
   Data1->setObjectName("Data1");
   Data1->SetRecordSource(kind_.table);
 
-  Label1 = forms::MakeLabel(this, "Label1", kind_.caption,
+  Label1 = forms::MakeLabel(this, "Label1", kind_.form.caption,
                             {kMargin, 120, oplayout::kFormWidth - 2 * kMargin, 540}, kTitleStyle);
   Label1->setAlignment(Qt::AlignCenter);
 
@@ -53,8 +53,8 @@ OperationForm::OperationForm(const OperationKind& kind, std::vector<forms::BoxDe
   boxes_.BindTo(*Data1);
   // The labels align their text to the right, against their boxes.
   for (const forms::BoxDecl& decl : boxes_.Decls()) {
-    boxes_.LabelOf(decl.control)->setAlignment(Qt::AlignRight | Qt::AlignAbsolute |
-                                               Qt::AlignVCenter);
+    boxes_.LabelOf(decl.control)
+        ->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
   }
   // A list's entries may be longer than its box: its drop-down shows them whole.
   for (const forms::BoxDecl& decl : boxes_.Decls()) {
@@ -69,7 +69,7 @@ OperationForm::OperationForm(const OperationKind& kind, std::vector<forms::BoxDe
 
   SetTabOrder();
 
-  if (!kind_.formRightToLeft) {
+  if (!kind_.form.rightToLeft) {
     // The form itself runs left to right; each of its controls keeps right to left.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       child->setLayoutDirection(Qt::RightToLeft);
