@@ -30,9 +30,8 @@ frmClimate::frmClimate() {
 frmClimate::~frmClimate() = default;
 
 void frmClimate::BuildControls() {
-  Label1 = forms::MakeLabel(this, "Label1", "بيانات المناخ", {0, 120, 11250, 495},
-                            {"Simplified Arabic", 14.25, true, {}});
-  Label1->setAlignment(Qt::AlignCenter);
+  Label1 = forms::MakeHeading(this, "Label1", "بيانات المناخ", {0, 120, 11250, 495},
+                              {"Simplified Arabic", 14.25, true, {}});
 
   Frame1 = forms::MakeFrame(this, "Frame1", "بيانات المناخ", {0, 720, 11175, 3735},
                             {"Times New Roman", 12, true, {}});

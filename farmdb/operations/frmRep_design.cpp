@@ -46,8 +46,7 @@ void frmRep::Design() {
   SetBorder(forms::Border::FixedSingle, false, false);
   SetClientSizeTwips(12135, 5970);
 
-  Label1 = forms::MakeLabel(this, "Label1", "تقارير", {4800, 120, 2535, 435}, kHeading);
-  Label1->setAlignment(Qt::AlignCenter);
+  Label1 = forms::MakeHeading(this, "Label1", "تقارير", {4800, 120, 2535, 435}, kHeading);
 
   Date1 = forms::MakeTextBox(this, "Date1", {8760, 840, 1575, 360}, kText);
   Label4 =

@@ -44,9 +44,11 @@ class OperationForm : public forms::Form {
   forms::DataSource* Data1 = nullptr;
 
  protected:
-  // Builds the form: its title, its boxes in the declared order, the buttons beneath them.
-  OperationForm(const OperationKind& kind, std::vector<forms::BoxDecl> boxes,
-                QWidget* parent = nullptr);
+  // Sets the form up with its title; each form then builds its boxes.
+  OperationForm(const OperationKind& kind, QWidget* parent);
+  // Builds the boxes in the declared order, each bound to its column, and the buttons beneath
+  // them; the form is then whole.
+  void Build(std::vector<forms::BoxDecl> boxes);
 
   void Form_Load() override;
 

@@ -23,7 +23,7 @@ class AnalysisForm : public forms::Form {
 
   const AnalysisKind& Kind() const { return kind_; }
 
-  // The quantity box of that control name (nullptr for another name).
+  // The quantity box of that control name; another name is a fault (std::logic_error).
   forms::TextBox* Quantity(const char* control) const { return boxes_.TextBoxOf(control); }
 
   forms::Label* Title;
