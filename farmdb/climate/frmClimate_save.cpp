@@ -12,7 +12,8 @@ void frmClimate::Save_Click() {
   // 1. The cells, month by month and column by column; the first refusal ends the save.
   for (int month = 1; month <= 12; ++month) {
     for (int col = 1; col <= 9; ++col) {
-      if (auto refusal = CellRefusal(GridColumnOf(col), MSFlexGrid2->TextMatrix(month, col))) {
+      if (const Refusal refusal =
+              CellRefusal(GridColumnOf(col), MSFlexGrid2->TextMatrix(month, col))) {
         ShowError(*refusal);
         return;
       }

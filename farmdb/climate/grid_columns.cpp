@@ -5,13 +5,12 @@
 
 namespace farmdb {
 
-std::optional<std::string> CellRefusal(const GridColumn& column, const std::string& text) {
+Refusal CellRefusal(const GridColumn& column, const std::string& text) {
   if (text.empty()) return std::nullopt;
   const std::optional<double> v = rt::ToNumber(text);
-  if (!v) return std::string(kLettersError);
+  if (!v) return kLettersError;
   const bool aboveLow = column.zeroAllowed ? *v >= 0 : *v > 0;
-  if (aboveLow && *v <= column.limit) return std::nullopt;
-  return std::string(column.error);
+  return RefuseWhen(!aboveLow || *v > column.limit, column.error);
 }
 
 }  // namespace farmdb

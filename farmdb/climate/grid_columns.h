@@ -2,8 +2,9 @@
 // The value columns of the climate grid: heading, stored column, the range a cell must meet
 // when saved and its error, and the divisor that places the cell editor.
 #include <array>
-#include <optional>
 #include <string>
+
+#include "farmdb/shell/refusal.h"
 
 namespace farmdb {
 
@@ -51,6 +52,6 @@ inline const GridColumn& GridColumnOf(int n) {
 
 // The error a cell text brings at Save, or none when it passes: the empty text passes; a text
 // that is not a number brings the letters error; a number must lie within its column's range.
-std::optional<std::string> CellRefusal(const GridColumn& column, const std::string& text);
+Refusal CellRefusal(const GridColumn& column, const std::string& text);
 
 }  // namespace farmdb

@@ -10,6 +10,7 @@
 
 #include "farmdb/operations/operation_id.h"
 #include "farmdb/operations/operation_kind.h"
+#include "farmdb/shell/refusal.h"
 #include "platform/forms/bound_boxes.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/datasource.h"
@@ -74,8 +75,8 @@ class OperationForm : public forms::Form {
   // The id of the shown row; none when no row is shown.
   std::optional<double> ShownId() const;
   // The tests Save and Update make of the boxes before writing: a date text that is a date, a
-  // quantity whose number a double holds. The first that fails shows its message; true then.
-  bool RowRefused();
+  // quantity whose number a double holds.
+  Refusal RowRefusal() const;
   // The notices and messages of the form, in the standard message box.
   void Tell(const Notice& notice);
   void Refuse(const std::string& text);

@@ -16,7 +16,10 @@ void OperationForm::Update_Click() {
     return;
   }
   // The boxes are tested as Save tests them: no date that Save refuses is stored.
-  if (RowRefused()) return;
+  if (const Refusal refusal = RowRefusal()) {
+    Refuse(*refusal);
+    return;
+  }
   const FarmKey key = ReadFarmKey();
   const std::string n = rt::NumberText(*id);
 

@@ -24,7 +24,10 @@ void OperationForm::Save_Click() {
   }
 
   // 2. The same-date question, for a date text that is a date (the boxes are tested first).
-  if (RowRefused()) return;
+  if (const Refusal refusal = RowRefusal()) {
+    Refuse(*refusal);
+    return;
+  }
   const std::string dateText = boxes_.Text(kind_.form.dateBox);
   {
     auto sameDate =
@@ -56,18 +59,11 @@ void OperationForm::Save_Click() {
   Last_Click();
 }
 
-bool OperationForm::RowRefused() {
+Refusal OperationForm::RowRefusal() const {
   // A date that is no date could never be found by a report's search; a quantity beyond the
   // range of a double would be stored as an infinity.
-  if (!rt::IsDate(boxes_.Text(kind_.form.dateBox))) {
-    Refuse(kind_.form.dateMessage);
-    return true;
-  }
-  if (!rt::ValFits(boxes_.Text(kind_.form.quantityBox))) {
-    Refuse(kind_.form.quantityMessage);
-    return true;
-  }
-  return false;
+  if (!rt::IsDate(boxes_.Text(kind_.form.dateBox))) return kind_.form.dateMessage;
+  return RefuseWhen(!rt::ValFits(boxes_.Text(kind_.form.quantityBox)), kind_.form.quantityMessage);
 }
 
 }  // namespace farmdb

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "farmdb/shell/refusal.h"
 #include "farmdb/sitedata/analysis_kind.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/bound_boxes.h"
@@ -52,8 +53,8 @@ class AnalysisForm : public forms::Form {
   void NewRec_Click();
   void Save_Click();
   void Update_Click();
-  // Shows the typing check's message for a quantity beyond the range of a number; true then.
-  bool QuantityRefused() const;
+  // The typing check's message for a quantity beyond the range of a number.
+  Refusal QuantityRefusal() const;
   void Delete_Click();
   void Quit_Click();
 
