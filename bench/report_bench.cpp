@@ -27,6 +27,7 @@
 #include "farmdb/operations/report_lines.h"
 #include "farmdb/shell/Module1.h"
 #include "farmdb/shell/farm_key.h"
+#include "farmdb/shell/messages.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/application.h"
@@ -411,7 +412,7 @@ int main(int argc, char** argv) {
     if (arg.rfind("--child=", 0) == 0) child = arg.substr(8);
     if (arg.rfind("--db=", 0) == 0) DatabasePath() = arg.substr(5);
   }
-  forms::Application app(argc, argv);
+  forms::Application app(argc, argv, farmdb::kErrorTitle);
   // Measured as on a machine with no printer: the pages would go to a file.
   forms::Printer::SetPrinterList([] { return std::vector<forms::PrinterEntry>{}; });
   if (!child.empty()) return Child(child);

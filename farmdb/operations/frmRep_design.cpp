@@ -74,7 +74,6 @@ void frmRep::Design() {
     grid->SetColumns(kind.report.columns);
     grid->SetAllowUpdate(true);
     grid->SetAllowAddNew(true);
-    grid->SetAllowDelete(false);
     grid->SetFailureReporter([this](const db::DbError& error) { ReportGridFailure(error); });
     grid->SetDataSource(source);
     sources_.push_back(source);

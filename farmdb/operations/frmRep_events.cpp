@@ -7,6 +7,7 @@
 #include "farmdb/shell/Module1.h"
 #include "farmdb/shell/farm_key.h"
 #include "farmdb/shell/handlers.h"
+#include "farmdb/shell/messages.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/date.h"
 
@@ -14,7 +15,6 @@ namespace farmdb {
 
 namespace {
 
-constexpr const char* kErrorTitle = "خــــطـــــأ";
 constexpr const char* kDateMessage = "التاريخ غير صحيح";
 
 // A row added in a grid belongs to the chosen farm and takes the farm's next operation id,

@@ -1,11 +1,11 @@
-#include "farmdb/climate/grid_columns.h"
+#include "farmdb/climate/climate_columns.h"
 
-#include "farmdb/climate/climate_values.h"
+#include "farmdb/climate/climate_texts.h"
 #include "platform/runtime/strict_number.h"
 
 namespace farmdb {
 
-Refusal CellRefusal(const GridColumn& column, const std::string& text) {
+Refusal CellRefusal(const ClimateColumn& column, const std::string& text) {
   if (text.empty()) return std::nullopt;
   const std::optional<double> v = rt::ToNumber(text);
   if (!v) return kLettersError;
