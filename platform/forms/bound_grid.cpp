@@ -263,13 +263,15 @@ QVariant BoundGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant BoundGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole) return {};
+  if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
   if (orientation == Qt::Horizontal) {
     if (section < 0 || section >= static_cast<int>(columns_.size())) return {};
     return QString::fromStdString(columns_[static_cast<std::size_t>(section)].caption);
   }
-  // Record selectors: the empty line for a new row is marked with a star.
-  return section == NewRowLine() ? QStringLiteral("*") : QString();
+  // Record selectors: the empty line for a new row is marked with a star; a screen reader
+  // names the others by their row's number.
+  if (section == NewRowLine()) return QStringLiteral("*");
+  return role == Qt::AccessibleTextRole ? QString::number(section + 1) : QString();
 }
 
 Qt::ItemFlags BoundGridModel::flags(const QModelIndex& index) const {
@@ -399,6 +401,7 @@ BoundGrid::BoundGrid(QWidget* parent)
 void BoundGrid::SetCaption(const std::string& caption) {
   caption_->SetCaption(caption);
   caption_->setVisible(!caption.empty());
+  view_->setAccessibleName(QString::fromStdString(caption));
 }
 
 std::string BoundGrid::Caption() const { return caption_->Caption(); }
