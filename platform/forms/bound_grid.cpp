@@ -15,6 +15,7 @@
 #include "platform/forms/arabic_locale.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/datasource.h"
+#include "platform/forms/text_centre.h"
 #include "platform/forms/text_length.h"
 
 namespace forms {
@@ -44,7 +45,7 @@ class OwnMoves {
   bool old_;
 };
 
-// The editors of the cells hold texts of any length, as the boxes do.
+// The editors of the cells hold texts of any length and centre them, as the boxes do.
 class CellEditors : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -52,7 +53,10 @@ class CellEditors : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto* line = qobject_cast<QLineEdit*>(editor)) HoldAnyLength(*line);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+      HoldAnyLength(*line);
+      CentreText(*line);
+    }
     return editor;
   }
 };
