@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 
@@ -12,31 +11,12 @@
 #include "platform/forms/dropdown_list.h"
 #include "platform/forms/form.h"
 #include "platform/forms/textbox.h"
+#include "tests/support_gui/ink.h"
 
 namespace {
 
-// The rows of a widget's picture that hold dark pixels (the text's ink), away from its frame
-// and, for a list, from its button.
-struct Ink {
-  int top = -1;
-  int bottom = -1;
-  double Middle() const { return (top + bottom) / 2.0; }
-};
-
-Ink InkOf(QWidget* control, int leftSkip) {
-  const QImage picture = control->grab().toImage();
-  Ink ink;
-  for (int y = 2; y < picture.height() - 2; ++y) {
-    for (int x = leftSkip; x < picture.width() - 4; ++x) {
-      if (qGray(picture.pixel(x, y)) < 110) {
-        if (ink.top < 0) ink.top = y;
-        ink.bottom = y;
-        break;
-      }
-    }
-  }
-  return ink;
-}
+using guitest::Ink;
+using guitest::InkOf;
 
 // A shown right-to-left form with a text box, an editable list and a drop-down list in the
 // design font of the data forms, each one line of the form high.
