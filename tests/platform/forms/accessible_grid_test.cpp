@@ -14,9 +14,12 @@
 #include "platform/forms/cell_grid.h"
 #include "platform/forms/datasource.h"
 #include "platform/forms/form.h"
+#include "tests/platform/forms/grid_form.h"
 #include "tests/support/test_db.h"
 
 namespace {
+
+using gridtest::GridForm;
 
 QAccessibleInterface* Face(QObject* object) {
   return QAccessible::queryAccessibleInterface(object);
@@ -26,24 +29,13 @@ std::string Name(const QAccessibleInterface* face) {
   return face != nullptr ? face->text(QAccessible::Name).toStdString() : "<none>";
 }
 
-// A shown right-to-left form holding a 5 x 4 cell grid, one fixed row and column, with three
-// columns wider than the grid shows at once.
-struct GridForm {
-  forms::Form form;
-  forms::CellGrid* grid;
-  GridForm() {
-    form.resize(400, 300);
-    grid = new forms::CellGrid(&form);
-    grid->setGeometry(10, 20, 300, 200);
-    grid->SetRows(5);
-    grid->SetCols(4);
-    grid->SetFormatString("الشهر|أ|ب|ج");
+// The grid with a row heading, a value, and three columns wider than the grid shows at once.
+struct Grid : GridForm {
+  Grid() {
     for (int col = 1; col < 4; ++col) grid->SetColWidth(col, 2000);
     grid->SetTextMatrix(2, 0, "فبراير");
     grid->SetTextMatrix(4, 3, "12.5");
-    form.ShowModeless();
-    QApplication::setActiveWindow(&form);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    QApplication::processEvents();
   }
   // The grid's child for a cell as the grid addresses it (row 0 and column 0 are the fixed
   // ones): the children are numbered row by row over every cell, the fixed ones included.
@@ -53,7 +45,7 @@ struct GridForm {
 };
 
 TEST(AccessibleGrid, EveryCellHeadingAndTheCornerIsNamedByItsText) {
-  GridForm f;
+  Grid f;
   QAccessibleInterface* table = Face(f.grid);
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->role(), QAccessible::Table);
@@ -65,7 +57,7 @@ TEST(AccessibleGrid, EveryCellHeadingAndTheCornerIsNamedByItsText) {
     const char* name;
   };
   const Case cases[] = {
-      {0, 0, QAccessible::ColumnHeader, "الشهر"},  // the corner, over the row headings
+      {0, 0, QAccessible::ColumnHeader, "الرقم"},  // the corner, over the row headings
       {0, 2, QAccessible::ColumnHeader, "ب"},     {2, 0, QAccessible::RowHeader, "فبراير"},
       {4, 3, QAccessible::Cell, "12.5"},          {1, 1, QAccessible::Cell, ""},
   };
@@ -132,7 +124,7 @@ TEST(AccessibleGrid, EveryCellHeadingAndTheCornerIsNamedByItsText) {
 }
 
 TEST(AccessibleGrid, HeadingsAndCellsAreWhereTheGridDrawsThemRightToLeftAndScrolled) {
-  GridForm f;
+  Grid f;
   QAccessibleInterface* table = Face(f.grid);
   auto check = [&](const char* when, const std::vector<std::pair<int, int>>& places) {
     SCOPED_TRACE(when);
@@ -171,7 +163,7 @@ TEST(AccessibleGrid, HeadingsAndCellsAreWhereTheGridDrawsThemRightToLeftAndScrol
 }
 
 TEST(AccessibleGrid, TheChildrenFollowTheGridsRowsAndColumns) {
-  GridForm f;
+  Grid f;
   QAccessibleInterface* table = Face(f.grid);
   EXPECT_EQ(Name(f.Child(4, 3)), "12.5");
   f.grid->SetCols(6);
