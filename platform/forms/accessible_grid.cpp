@@ -128,6 +128,13 @@ class AccessibleGrid : public QAccessibleWidget, public QAccessibleTableInterfac
 
   QAccessibleInterface* childAt(int x, int y) const override;
 
+  // The current cell while the table has the focus.
+  QAccessibleInterface* focusChild() const override {
+    const QModelIndex current = View()->currentIndex();
+    if (!View()->hasFocus() || !current.isValid()) return QAccessibleWidget::focusChild();
+    return At(current.row(), current.column());
+  }
+
   // The child at a place (row -1: the headings' row; column -1: the row headings), made once.
   QAccessibleInterface* At(int row, int column) const;
 

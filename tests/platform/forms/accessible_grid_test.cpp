@@ -89,6 +89,7 @@ TEST(AccessibleGrid, EveryCellHeadingAndTheCornerIsNamedByItsText) {
   f.grid->SetRow(4);
   f.grid->SetCol(3);
   EXPECT_TRUE(cell->state().focused);
+  EXPECT_EQ(table->focusChild(), cell);
   EXPECT_TRUE(cell->state().selectable);
   EXPECT_FALSE(f.Child(1, 1)->state().focused);
 }
