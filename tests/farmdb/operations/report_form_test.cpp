@@ -7,6 +7,7 @@
 
 #include "farmdb/shell/Module1.h"
 #include "tests/farmdb/operations/report_fixture.h"
+#include "tests/support_gui/ink.h"
 
 namespace reptest {
 namespace {
@@ -59,6 +60,22 @@ TEST_F(ReportFormTest, SearchListsTheFarmsRowsFromTheFirstToTheLastDateOfEveryKi
     const QRect cell = view->visualRect(view->model()->index(0, date));
     EXPECT_TRUE(view->viewport()->rect().contains(cell))
         << "date cell at " << cell.x() << " of a view " << view->viewport()->width() << " wide";
+  }
+}
+
+TEST_F(ReportFormTest, WhatIsTypedInADateBoxStandsAgainstItsRightEdgeInEitherScript) {
+  for (forms::TextBox* box : {form_->Date1, form_->Date2}) {
+    for (const char* typed : {"01/03/2024", "أمس"}) {
+      SCOPED_TRACE(typed);
+      QTest::mouseClick(box, Qt::LeftButton);
+      box->selectAll();
+      QTest::keyClick(box, Qt::Key_Delete);
+      TypeKeys(typed);
+      Settle();
+      const guitest::Ink ink = guitest::InkOf(box);
+      ASSERT_GE(ink.right, 0) << "no text drawn";
+      EXPECT_GE(ink.right, box->width() - 10) << box->objectName().toStdString();
+    }
   }
 }
 
