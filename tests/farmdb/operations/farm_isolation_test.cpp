@@ -1,19 +1,16 @@
 // The operation forms write only the chosen farm's rows: the next id, the same-date question,
 // Update and Delete look at the chosen farm alone. A neighbouring farm of the same directorate,
 // holding the same ids on the same dates, must keep every row exactly as it was.
-#include <map>
-#include <ostream>
 #include <string>
 #include <vector>
 
-#include "farmdb/shell/Module1.h"
-#include "platform/db/recordset.h"
 #include "tests/farmdb/operations/operation_fixture.h"
+#include "tests/support_gui/farm_forms.h"
 
 namespace {
 
 using guitest::Answer;
-using Rows = std::vector<std::map<std::string, std::string>>;
+using Rows = std::vector<guitest::StoredRow>;
 
 const std::vector<std::string> kForms{"frmIrr",    "frmFer",    "frmCare",
                                       "frmProtec", "frmDIaTre", "frmHarv"};
@@ -41,19 +38,8 @@ class FarmIsolationTest : public optest::OperationFormTest,
 
   // Every column of every row of a farm, in id order.
   Rows FarmRows(int fid) {
-    Rows rows;
-    auto rs = farmdb::AppDb->OpenRecordset("select * from " + table_ +
-                                           " where gid = 10 and did = 100 and fid = " +
-                                           std::to_string(fid) + " order by " + id_);
-    for (; !rs->Eof(); rs->MoveNext()) {
-      std::map<std::string, std::string> row;
-      for (const std::string& name : rs->FieldNames()) {
-        const db::Value value = rs->Field(name);
-        row[name] = value.IsNull() ? optest::kNull : value.AsText();
-      }
-      rows.push_back(row);
-    }
-    return rows;
+    return guitest::StoredRows("select * from " + table_ + " where gid = 10 and did = 100 and fid = " +
+                               std::to_string(fid) + " order by " + id_);
   }
 
   // The chosen farm's ids and dates, in id order: "1 01/01/2024, 2 ...".
