@@ -202,6 +202,42 @@ TEST_F(ClimateGridTest, RecordsFillOnlyTheirMonthAndALaterRecordOfAMonthWins) {
   }
 }
 
+// A value without a value in a later record of a month leaves the cell as the earlier record
+// filled it, in columns 1 to 4 and, when the later record has its ra, in columns 5 to 9.
+TEST_F(ClimateGridTest, AStoredNullLeavesItsCellAsItWas) {
+  AddFarmMonth("2", {{"avg_tc", "20"}, {"avg_rh", "55"}, {"ra", "30"}, {"dws", "7"},
+                     {"max_rh", "70"}});
+  AddFarmMonth("2", {{"avg_tc", "NULL"}, {"avg_rh", "60"}, {"ra", "31"}, {"dws", "NULL"},
+                     {"max_rh", "75"}});
+  Open();
+  EXPECT_EQ(Cell(2, 1), "20");
+  EXPECT_EQ(Cell(2, 2), "60");
+  EXPECT_EQ(Cell(2, 5), "31");
+  EXPECT_EQ(Cell(2, 6), "7");
+  EXPECT_EQ(Cell(2, 7), "75");
+}
+
+// Save replaces the chosen farm's months; a neighbouring farm of the same directorate with the
+// same months keeps its rows as they were.
+TEST_F(ClimateGridTest, SaveReplacesTheChosenFarmsMonthsOnly) {
+  for (int m = 1; m <= 12; ++m) {
+    Exec("insert into climate_table (gid, did, fid, month, avg_tc) values (10, 100, 2, " +
+         std::to_string(m) + ", 35)");
+    AddFarmMonth(std::to_string(m), {{"avg_tc", "30"}});
+  }
+  const std::string neighbour = " where gid = 10 and did = 100 and fid = 2";
+  const auto before = FarmMonths(neighbour);
+  Open();
+  ClickCell(1, 2);
+  TypeInEditor("60");
+  ClickSave();
+  EXPECT_EQ(dialogs_.Texts().back(), kSaved);
+  const auto months = FarmMonths();
+  ASSERT_EQ(months.size(), 12u);
+  EXPECT_EQ(months[0][2], "60");
+  EXPECT_EQ(FarmMonths(neighbour), before);
+}
+
 // The save's test of one cell: month 1 holds the text in the column, every other cell is empty.
 struct RangeCase {
   int col;
