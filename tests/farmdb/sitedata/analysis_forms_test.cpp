@@ -260,6 +260,30 @@ TEST_P(AnalysisFormsTest, DeleteRemovesTheFarmsRowsOfTheShownAnswerQuotesInclude
   EXPECT_EQ(Count("select count(*) from " + Table()), 1);
 }
 
+// The farm holds a row saved with "نعم" and, after it, the start form's no-analysis row; the
+// form shows the first. Delete removes the shown answer's row alone, and a neighbouring farm
+// with the same two rows keeps both.
+TEST_P(AnalysisFormsTest, DeleteLeavesTheFarmsRowOfAnotherAnswer) {
+  StoreRow("10, 100, 2", "'نعم'", "1");
+  StoreRow("10, 100, 1", "'نعم'", "1");
+  StoreRow("10, 100, 1", "'لا'", "0");
+  StoreRow("10, 100, 2", "'لا'", "0");
+  const auto neighbour =
+      guitest::StoredRows("select * from " + Table() + " where gid = 10 and did = 100 and fid = 2");
+  fd::AnalysisForm* form = OpenForm();
+  ASSERT_EQ(form->Answer->Text(), "نعم");
+  form->Delete->setVisible(true);
+  dialogs_.Queue(Answer::Yes);
+  Click(form->Delete);
+  EXPECT_EQ(dialogs_.Texts().back(), Kind().texts.deleted);
+  const auto left = guitest::StoredRows(FarmRow());
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].at(AnswerColumn()), "لا");
+  EXPECT_EQ(guitest::StoredRows("select * from " + Table() +
+                                " where gid = 10 and did = 100 and fid = 2"),
+            neighbour);
+}
+
 TEST_P(AnalysisFormsTest, DeleteAnsweredNoKeepsTheRowAndAClosedQuestionGoesOn) {
   StoreRow("10, 100, 1", "'نعم'", "1");
   fd::AnalysisForm* form = OpenForm();
