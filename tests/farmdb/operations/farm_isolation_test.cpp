@@ -38,8 +38,9 @@ class FarmIsolationTest : public optest::OperationFormTest,
 
   // Every column of every row of a farm, in id order.
   Rows FarmRows(int fid) {
-    return guitest::StoredRows("select * from " + table_ + " where gid = 10 and did = 100 and fid = " +
-                               std::to_string(fid) + " order by " + id_);
+    return guitest::StoredRows("select * from " + table_ +
+                               " where gid = 10 and did = 100 and fid = " + std::to_string(fid) +
+                               " order by " + id_);
   }
 
   // The chosen farm's ids and dates, in id order: "1 01/01/2024, 2 ...".

@@ -279,9 +279,9 @@ TEST_P(AnalysisFormsTest, DeleteLeavesTheFarmsRowOfAnotherAnswer) {
   const auto left = guitest::StoredRows(FarmRow());
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(left[0].at(AnswerColumn()), "لا");
-  EXPECT_EQ(guitest::StoredRows("select * from " + Table() +
-                                " where gid = 10 and did = 100 and fid = 2"),
-            neighbour);
+  EXPECT_EQ(
+      guitest::StoredRows("select * from " + Table() + " where gid = 10 and did = 100 and fid = 2"),
+      neighbour);
 }
 
 TEST_P(AnalysisFormsTest, DeleteAnsweredNoKeepsTheRowAndAClosedQuestionGoesOn) {

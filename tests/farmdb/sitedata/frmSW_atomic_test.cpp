@@ -46,7 +46,9 @@ class SoilWaterChangeTest : public guitest::SoilWaterTest {
     }
     return rows;
   }
-  std::vector<StoredRow> Neighbour() { return AllRows(" where gid = 10 and did = 100 and fid = 2"); }
+  std::vector<StoredRow> Neighbour() {
+    return AllRows(" where gid = 10 and did = 100 and fid = 2");
+  }
 
   // The last message told of a database failure, and the connection was left with no change
   // pending.
