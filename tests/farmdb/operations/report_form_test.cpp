@@ -7,6 +7,7 @@
 
 #include "farmdb/shell/Module1.h"
 #include "tests/farmdb/operations/report_fixture.h"
+#include "tests/support/pdf_text.h"
 
 namespace reptest {
 namespace {
@@ -101,22 +102,30 @@ TEST_F(ReportFormTest, NoKindChosenSearchAndPrintDoNothing) {
   EXPECT_TRUE(dialogs_.Shown().empty());
 }
 
+// Right after opening, the irrigation source holds no row: the title and header alone.
 TEST_F(ReportFormTest, IrrigationPrintedRightAfterOpeningIsTitleAndHeaderAlone) {
+  if (!PdfTextAvailable()) GTEST_SKIP() << "pdftotext is missing";
+  MarkOtherFarms("irrigation_op_table");
   ChooseKind("رى");
   Click(form_->Print1);
   EXPECT_EQ(form_->ReportPrinter().LinesPrinted(), 2);
+  EXPECT_EQ(PrintedRemarks(), std::vector<std::string>{});
 }
 
+// Before any search the harvest source holds the whole table, every farm's rows; a search
+// narrows it to the chosen farm's rows between the two dates, and a second print goes on in
+// the same document.
 TEST_F(ReportFormTest, HarvestPrintedBeforeAnySearchHoldsTheRowsOfEveryFarm) {
+  if (!PdfTextAvailable()) GTEST_SKIP() << "pdftotext is missing";
+  MarkOtherFarms("harvest_op_table");
   ChooseKind("حصاد");
   Click(form_->Print1);
-  EXPECT_EQ(form_->ReportPrinter().LinesPrinted(), 2 + 7);
-  // A second print goes on in the same document.
   TypeDate(form_->Date1, "01/03/2024");
   TypeDate(form_->Date2, "31/03/2024");
   Click(form_->Search1);
   Click(form_->Print1);
-  EXPECT_EQ(form_->ReportPrinter().LinesPrinted(), 2 + 7 + 2 + 3);
+  EXPECT_EQ(PrintedRemarks(), (std::vector<std::string>{"r1", "r2", "r3", "r4", "r5", "n2", "g11",
+                                                        "r2", "r3", "r4"}));
 }
 
 TEST_F(ReportFormTest, ClosingTheFormHandsThePagesOverAndSaysWhereTheFileIs) {

@@ -4,10 +4,9 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/forms/printer.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/test_db.h"
 
 namespace {
@@ -43,19 +42,8 @@ TEST(PrinterTest, WithoutAPrinterThePagesGoToTheFileWhenTheDocumentEnds) {
   EXPECT_GT(Pages(pdf), 1) << "200 lines fill more than one page";
 }
 
-// The text of a PDF file as poppler's pdftotext reads it; empty when the tool is missing.
-std::string PdfText(const std::string& path) {
-  std::FILE* pipe = popen(("pdftotext '" + path + "' - 2>/dev/null").c_str(), "r");
-  if (pipe == nullptr) return {};
-  std::string text;
-  char buffer[4096];
-  while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
-  pclose(pipe);
-  return text;
-}
-
 TEST(PrinterTest, ALineWiderThanThePageGoesOnBelowInsteadOfOffThePaper) {
-  if (std::system("pdftotext -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is missing";
+  if (!PdfTextAvailable()) GTEST_SKIP() << "pdftotext is missing";
   TempDir dir;
   forms::Printer printer;
   printer.SetCurrent("");
