@@ -98,8 +98,7 @@ TEST_P(LeavingCheckTest, ShowsItsMessageAndLeavesTheText) {
   EXPECT_EQ(dialogs_.Texts(), c.shown);
   if (!dialogs_.Shown().empty() && !c.shown.empty()) {
     const bool question = c.shown.back().find("هل تريد الاستمرار") != std::string::npos;
-    EXPECT_EQ(dialogs_.Shown().back().title,
-              question ? farmdb::kQuestionTitle : farmdb::kErrorTitle);
+    EXPECT_EQ(dialogs_.Shown().back().title, question ? "استفسار" : "خــــطـــــأ");
   }
   EXPECT_EQ(Get(c.box)->Text(), c.typed) << "a check never changes the text";
   for (const auto& [box, text] : c.preset) EXPECT_EQ(Get(box)->Text(), text);
@@ -538,7 +537,7 @@ TEST_P(TypingCheckTest, NonNumericTextIsReportedWithTheBoxText) {
   TypeInto(Get(c.box), "7a");
   EXPECT_EQ(dialogs_.Texts(), Texts{c.error});
   ASSERT_FALSE(dialogs_.Shown().empty());
-  EXPECT_EQ(dialogs_.Shown()[0].title, farmdb::kErrorTitle);
+  EXPECT_EQ(dialogs_.Shown()[0].title, "خــــطـــــأ");
   EXPECT_EQ(Get(c.box)->Text(), "7a");
 }
 
@@ -621,7 +620,7 @@ TEST_P(DripperAnswerTest, OnlyNoPutsTheFocusBackAndTheCountStays) {
   LeaveTo(form_->rate_of_dripper_flow);  // itself checked, under the question: shows nothing
 
   ASSERT_EQ(dialogs_.Texts(), Texts{DripperQuestion("50", "200")});
-  EXPECT_EQ(dialogs_.Shown()[0].title, farmdb::kQuestionTitle);
+  EXPECT_EQ(dialogs_.Shown()[0].title, "استفسار");
   Activate();
   Settle();
   QWidget* expected = c.focusBack ? static_cast<QWidget*>(form_->number_of_dripper)
