@@ -1,6 +1,7 @@
 // The farm boxes' checks while typing and on leaving a box, run through the form with real
 // typing and focus changes, reading the messages that the dialog shows.
 #include <QApplication>
+#include <ostream>
 
 #include <string>
 #include <utility>
@@ -82,6 +83,8 @@ struct LeavingCase {
   std::string typed;
   Texts shown;  // every dialog shown, in order
 };
+
+void PrintTo(const LeavingCase& c, std::ostream* os) { *os << c.name; }
 
 class LeavingCheckTest : public ChecksTest, public ::testing::WithParamInterface<LeavingCase> {};
 
@@ -528,6 +531,8 @@ struct TypingCase {
   const char* error;
 };
 
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
+
 class TypingCheckTest : public ChecksTest, public ::testing::WithParamInterface<TypingCase> {};
 
 // Every box is shown after the start; a text that stops being a number is reported with the
@@ -608,6 +613,8 @@ struct AnswerCase {
   Answer answer;
   bool focusBack;
 };
+
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 
 class DripperAnswerTest : public ChecksTest, public ::testing::WithParamInterface<AnswerCase> {};
 

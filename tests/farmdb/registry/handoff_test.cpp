@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct LeavingCase {
   Texts shown;
   std::vector<Row> handOff;
 };
+
+void PrintTo(const LeavingCase& c, std::ostream* os) { *os << c.name; }
 
 class LeavingTest : public HandOffTest, public ::testing::WithParamInterface<LeavingCase> {};
 
@@ -105,6 +108,8 @@ struct MissingCase {
   std::vector<std::string> remove;  // statements run on a complete profile
   std::string shown;                // empty: the farm is handed over
 };
+
+void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.name; }
 
 class MissingPartTest : public HandOffTest, public ::testing::WithParamInterface<MissingCase> {};
 
@@ -188,6 +193,8 @@ struct NamesCase {
   int picked;  // lists picked, from the sector down
   std::string shown;
 };
+
+void PrintTo(const NamesCase& c, std::ostream* os) { *os << c.name; }
 
 class NamesTest : public HandOffTest, public ::testing::WithParamInterface<NamesCase> {};
 
