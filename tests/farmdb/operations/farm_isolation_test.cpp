@@ -69,6 +69,17 @@ class FarmIsolationTest : public optest::OperationFormTest,
     Store(2, 7, "09/09/2024", "الجار 7");
   }
 
+  // The neighbour's rows and two rows of the chosen farm stored, and the form opened on the
+  // chosen farm's first row; gives the neighbour's rows as they were.
+  Rows OpenBesideTheNeighbour() {
+    StoreNeighbour();
+    Store(1, 1, "01/01/2024", "المزرعة 1");
+    Store(1, 2, "02/01/2024", "المزرعة 2");
+    Rows neighbour = FarmRows(2);
+    Open(GetParam());
+    return neighbour;
+  }
+
   std::string table_, id_, date_;
 };
 
@@ -100,11 +111,7 @@ TEST_P(FarmIsolationTest, SaveNumbersAndAsksWithinTheChosenFarmOnly) {
 }
 
 TEST_P(FarmIsolationTest, UpdateStoresOverTheShownRowOfTheChosenFarmOnly) {
-  StoreNeighbour();
-  Store(1, 1, "01/01/2024", "المزرعة 1");
-  Store(1, 2, "02/01/2024", "المزرعة 2");
-  const Rows neighbour = FarmRows(2);
-  Open(GetParam());
+  const Rows neighbour = OpenBesideTheNeighbour();
   ASSERT_EQ(Shown(Form().Kind().dateBox), "01/01/2024");
 
   Enter("05/01/2024", "9");
@@ -115,11 +122,7 @@ TEST_P(FarmIsolationTest, UpdateStoresOverTheShownRowOfTheChosenFarmOnly) {
 }
 
 TEST_P(FarmIsolationTest, DeleteRemovesTheShownRowOfTheChosenFarmOnly) {
-  StoreNeighbour();
-  Store(1, 1, "01/01/2024", "المزرعة 1");
-  Store(1, 2, "02/01/2024", "المزرعة 2");
-  const Rows neighbour = FarmRows(2);
-  Open(GetParam());
+  const Rows neighbour = OpenBesideTheNeighbour();
   ASSERT_EQ(Shown(Form().Kind().dateBox), "01/01/2024");
 
   dialogs_.Queue({Answer::Yes, Answer::Ok});

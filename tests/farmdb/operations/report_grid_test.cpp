@@ -30,12 +30,25 @@ struct GridCase {
 
 void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
 
-// The first five columns of every grid but the irrigation grid.
-const char* const kRemark = " المـــلاحظــــــــــات";
-const char* const kAdvisor = "المـــصـــــــــــدر";
-const char* const kTool = "الآدوات";
-const char* const kMethod = "الـطـــــــريــــقـة";
-const char* const kUnit = "الــوحـــدة";
+// The columns of every grid but the irrigation grid: five shared ones (the method column
+// named as the grid's table names it), then the grid's own.
+std::vector<ShownColumn> Columns(const char* method, std::initializer_list<ShownColumn> own) {
+  std::vector<ShownColumn> columns{{" المـــلاحظــــــــــات", "remark"},
+                                   {"المـــصـــــــــــدر", "advisor"},
+                                   {"الآدوات", "tool"},
+                                   {"الـطـــــــريــــقـة", method},
+                                   {"الــوحـــدة", "unit"}};
+  columns.insert(columns.end(), own);
+  return columns;
+}
+
+// The protection grid's columns, which the diagnosis and treatment grid shares.
+std::vector<ShownColumn> ProtectionColumns() {
+  return Columns("method_of_application", {{"كـمـيـة الـمادة", "material_qty"},
+                                           {"أســم الــمادة", "material_name"},
+                                           {"إســم الـمــرض", "disorder"},
+                                           {"الـتــاريـخ", "date"}});
+}
 
 const std::vector<GridCase>& Grids() {
   static const std::vector<GridCase> grids{
@@ -50,79 +63,25 @@ const std::vector<GridCase>& Grids() {
                 {"الوحدة", "unit"},
                 {"الكمـــيـة", "water_qty"},
                 {"الــتـــاريــــخ", "date1"}}},
-      GridCase{"Fertilization",
-               "تسميد",
-               "fertilization_op_table",
-               "foid",
-               &frmRep::DBGridFer,
+      GridCase{"Fertilization", "تسميد", "fertilization_op_table", "foid", &frmRep::DBGridFer,
                "الــتــــســــــــــــــــــــــــــمـيــــد",
-               {{kRemark, "remark"},
-                {kAdvisor, "advisor"},
-                {kTool, "tool"},
-                {kMethod, "methode_of_application"},
-                {kUnit, "unit"},
-                {"كـــمـيـة الـســــماد", "fertilizer_qty"},
-                {"أســــم الســـــماد", "fertilizer_name"},
-                {"الـتـاريخ", "date"}}},
-      GridCase{"Caring",
-               "عناية",
-               "caring_op_table",
-               "coid",
-               &frmRep::DBGridCare,
+               Columns("methode_of_application", {{"كـــمـيـة الـســــماد", "fertilizer_qty"},
+                                                  {"أســــم الســـــماد", "fertilizer_name"},
+                                                  {"الـتـاريخ", "date"}})},
+      GridCase{"Caring", "عناية", "caring_op_table", "coid", &frmRep::DBGridCare,
                "عمليـــــــــات العـنــــــايـة",
-               {{kRemark, "remark"},
-                {kAdvisor, "advisor"},
-                {kTool, "tool"},
-                {kMethod, "method_of_application"},
-                {kUnit, "unit"},
-                {"كـمـيـة الـمادة", "material_qty"},
-                {"أســم الــمادة", "material_name"},
-                {"إســم الـعـمـلــيــة", "op_name"},
-                {"الـتــاريـخ", "date"}}},
-      GridCase{"Protection",
-               "وقاية",
-               "protection_op_table",
-               "poid",
-               &frmRep::DBGridProtec,
-               "عمليـــــــــات الوقـــايـة",
-               {{kRemark, "remark"},
-                {kAdvisor, "advisor"},
-                {kTool, "tool"},
-                {kMethod, "method_of_application"},
-                {kUnit, "unit"},
-                {"كـمـيـة الـمادة", "material_qty"},
-                {"أســم الــمادة", "material_name"},
-                {"إســم الـمــرض", "disorder"},
-                {"الـتــاريـخ", "date"}}},
-      GridCase{"DiagnosisTreatment",
-               "تشخيص و علاج",
-               "diagnosis_treatment_op_table",
-               "toid",
-               &frmRep::DBGridDiaTre,
-               "عمليات التشخيص و العلاج",
-               {{kRemark, "remark"},
-                {kAdvisor, "advisor"},
-                {kTool, "tool"},
-                {kMethod, "method_of_application"},
-                {kUnit, "unit"},
-                {"كـمـيـة الـمادة", "material_qty"},
-                {"أســم الــمادة", "material_name"},
-                {"إســم الـمــرض", "disorder"},
-                {"الـتــاريـخ", "date"}}},
-      GridCase{"Harvest",
-               "حصاد",
-               "harvest_op_table",
-               "hoid",
-               &frmRep::DBGridHarv,
+               Columns("method_of_application", {{"كـمـيـة الـمادة", "material_qty"},
+                                                 {"أســم الــمادة", "material_name"},
+                                                 {"إســم الـعـمـلــيــة", "op_name"},
+                                                 {"الـتــاريـخ", "date"}})},
+      GridCase{"Protection", "وقاية", "protection_op_table", "poid", &frmRep::DBGridProtec,
+               "عمليـــــــــات الوقـــايـة", ProtectionColumns()},
+      GridCase{"DiagnosisTreatment", "تشخيص و علاج", "diagnosis_treatment_op_table", "toid",
+               &frmRep::DBGridDiaTre, "عمليات التشخيص و العلاج", ProtectionColumns()},
+      GridCase{"Harvest", "حصاد", "harvest_op_table", "hoid", &frmRep::DBGridHarv,
                "عـــــــمـلـيات الحـــــــــصاد",
-               {{kRemark, "remark"},
-                {kAdvisor, "advisor"},
-                {kTool, "tool"},
-                {kMethod, "method_of_application"},
-                {kUnit, "unit"},
-                {"الـكـــمـيـة ", "qty"},
-                {"الرتبة", "rank"},
-                {"الـتـاريخ", "date"}}}};
+               Columns("method_of_application",
+                       {{"الـكـــمـيـة ", "qty"}, {"الرتبة", "rank"}, {"الـتـاريخ", "date"}})}};
   return grids;
 }
 
