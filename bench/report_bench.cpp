@@ -178,18 +178,28 @@ std::unique_ptr<farmdb::frmRep> OpenReport() {
   return form;
 }
 
+// The texts of the rows the grid shows from its row `first` on.
+std::size_t ShownText(const QAbstractItemModel& model, int first) {
+  std::size_t size = 0;
+  for (int r = first; r < first + kShownRows && r < model.rowCount(); ++r) {
+    for (int c = 0; c < model.columnCount(); ++c) {
+      size += static_cast<std::size_t>(model.index(r, c).data().toString().size());
+    }
+  }
+  return size;
+}
+
 // The report's search, until its grid shows its first rows.
 std::size_t ReportSearch(farmdb::frmRep& form) {
   form.Search1->click();
   QApplication::processEvents();
-  const QAbstractItemModel* model = form.DBGridIrr->Model();
-  std::size_t size = 0;
-  for (int r = 0; r < kShownRows && r < model->rowCount(); ++r) {
-    for (int c = 0; c < model->columnCount(); ++c) {
-      size += static_cast<std::size_t>(model->index(r, c).data().toString().size());
-    }
-  }
-  return size;
+  return ShownText(*form.DBGridIrr->Model(), 0);
+}
+
+// A time as a counter, per iteration.
+benchmark::Counter Ms(Clock::duration d) {
+  return benchmark::Counter(std::chrono::duration<double, std::milli>(d).count(),
+                            benchmark::Counter::kAvgIterations);
 }
 
 void BM_SearchUntilFirstRowsShown(benchmark::State& state) {
@@ -247,21 +257,59 @@ void BM_PrintSearchedRows(benchmark::State& state) {
   }
   std::remove(file.c_str());
   form->Unload();
-  const auto ms = [](Clock::duration d) {
-    return benchmark::Counter(std::chrono::duration<double, std::milli>(d).count(),
-                              benchmark::Counter::kAvgIterations);
-  };
   // The goal's figure: the print over the raw rows made into lines and written to a file.
   state.counters["ratio"] =
       std::chrono::duration<double>(layerTime) / std::chrono::duration<double>(rawTime);
   // For information: the print over writing lines already made.
   state.counters["ratio_vs_write_only"] =
       std::chrono::duration<double>(layerTime) / std::chrono::duration<double>(writeTime);
-  state.counters["raw_ms"] = ms(rawTime);
-  state.counters["write_only_ms"] = ms(writeTime);
-  state.counters["report_ms"] = ms(layerTime);
+  state.counters["raw_ms"] = Ms(rawTime);
+  state.counters["write_only_ms"] = Ms(writeTime);
+  state.counters["report_ms"] = Ms(layerTime);
 }
 BENCHMARK(BM_PrintSearchedRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The user scrolls past the rows the grid has read: it reads its next page, and the rows it
+// shows there.
+std::size_t NextPage(farmdb::frmRep& form) {
+  QAbstractItemModel* model = form.DBGridIrr->Model();
+  const int first = model->rowCount();
+  model->fetchMore(QModelIndex());
+  return ShownText(*model, first);
+}
+
+// For information: what a wait for the user costs a search. The program pauses the search's
+// reads when it waits (so that other programs can write the file); the pause, and the next
+// page when the user then scrolls past the first one (the rows not reached yet are taken up
+// again: one pass over the keys of the search), against the raw search stepped through all
+// its rows.
+void BM_NextPageAfterWaiting(benchmark::State& state) {
+  auto form = OpenReport();
+  Clock::duration rawTime{};
+  Clock::duration pauseTime{};
+  Clock::duration pageTime{};
+  for (auto _ : state) {
+    ReportSearch(*form);
+    auto t0 = Clock::now();
+    benchmark::DoNotOptimize(RawSearchAll());
+    auto t1 = Clock::now();
+    db::Database::PauseAllReads();
+    auto t2 = Clock::now();
+    benchmark::DoNotOptimize(NextPage(*form));
+    auto t3 = Clock::now();
+    rawTime += t1 - t0;
+    pauseTime += t2 - t1;
+    pageTime += t3 - t2;
+  }
+  if (form->DBGridIrr->Model()->rowCount() < 128) state.SkipWithError("no next page read");
+  form->Unload();
+  state.counters["ratio"] =
+      std::chrono::duration<double>(pageTime) / std::chrono::duration<double>(rawTime);
+  state.counters["raw_ms"] = Ms(rawTime);
+  state.counters["pause_ms"] = Ms(pauseTime);
+  state.counters["next_page_ms"] = Ms(pageTime);
+}
+BENCHMARK(BM_NextPageAfterWaiting)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // For information: drawing and handing over the pages, per thousand lines.
 void BM_HandOverPagesPerThousandLines(benchmark::State& state) {

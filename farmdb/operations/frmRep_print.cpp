@@ -43,14 +43,21 @@ void frmRep::Print1_Click() {
   forms::DataSource* source = sources_[IndexOf(*kind)];
   // A kind not searched yet holds its whole table, opened when first asked for.
   if (source->Recordset() == nullptr) source->Refresh();
+  // A print that fails half-way is no report: its lines are dropped, and what was printed
+  // before it stays.
+  const forms::Printer::Mark before = printer_.Here();
   try {
     // The rows are read as one view of the database, under one read lock for the whole walk.
     db::Transaction reading(*AppDb);
     ReportLines(*kind, source->Recordset(),
-                [this](const std::string& line) { printer_.Print(line); });
+                [this](const ReportLine& cells) { printer_.PrintCells(cells); });
     reading.Commit();
   } catch (const forms::PrintError& error) {
+    printer_.DiscardSince(before);
     forms::MsgBox(error.what(), forms::MsgButtons::Ok, forms::MsgIcon::Critical, kErrorTitle, this);
+  } catch (const db::DbError&) {
+    printer_.DiscardSince(before);
+    throw;  // told by the handler's guard
   }
 }
 

@@ -103,6 +103,14 @@ void frmPlant::BuildHeading() {
   CmdNo11 = forms::MakeButton(Frame2, "CmdNo11", "لا", Rect{2400, 390, 960, 375}, kButtonStyle);
   CmdYes22 = forms::MakeButton(Frame2, "CmdYes22", "نعم", Rect{1200, 390, 960, 375}, kButtonStyle);
   CmdNo22 = forms::MakeButton(Frame2, "CmdNo22", "لا", Rect{120, 390, 960, 375}, kButtonStyle);
+  // A screen reader names each answer by its question and the answer.
+  auto answer = [](forms::CommandButton* button, const forms::Label* asked) {
+    button->setAccessibleName(asked->text() + "؟ " + button->text());
+  };
+  answer(CmdYes11, Label34_0);
+  answer(CmdNo11, Label34_0);
+  answer(CmdYes22, Label35);
+  answer(CmdNo22, Label35);
 }
 
 void frmPlant::BuildSelection() {
@@ -199,7 +207,9 @@ forms::Calendar* frmPlant::Calendar1() {
   // The calendar opens beside the date box, on its left, from the date box's row down: it
   // covers neither the date box nor the selection lists.
   const Rect date = FieldBoxPlace(FieldColumn::Right, 4);
-  calendar1_ = new forms::Calendar(this);
+  // It stands among the farm boxes, in the container that holds them (which scrolls them on a
+  // screen too small for the form).
+  calendar1_ = new forms::Calendar(plantation_date->parentWidget());
   calendar1_->setObjectName("Calendar1");
   // The controls made at start have been moved down below the menu bar since: the calendar
   // stands at the date box's row where that is now.

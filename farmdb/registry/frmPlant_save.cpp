@@ -8,6 +8,7 @@
 #include "farmdb/registry/save_checks.h"
 #include "farmdb/shell/Module1.h"
 #include "farmdb/shell/farm_key.h"
+#include "farmdb/shell/handlers.h"
 #include "farmdb/shell/messages.h"
 #include "platform/db/database.h"
 #include "platform/runtime/date.h"
@@ -74,7 +75,7 @@ void frmPlant::Save_Click() {
   } catch (const db::DbError& error) {
     // Nothing half-written: closing abandons an add not yet stored.
     if (FarmRs) FarmRs->Close();
-    ShowError(kSaveFailed + std::string(error.what()));
+    ShowError(kSaveFailed + DatabaseFailureReason(error));
     return;
   }
 
@@ -85,7 +86,7 @@ void frmPlant::Save_Click() {
     Data4->Recordset()->FindFirst(NewFarm(key).Criterion());
     Data5->Refresh();
   } catch (const db::DbError& error) {
-    ShowError(kShowFailed + std::string(error.what()));
+    ShowError(kShowFailed + DatabaseFailureReason(error));
   }
   FrmCombo->SetBoundText(std::to_string(NewFid));
   plantation_date->SetText(rt::ReformatDate(plantation_date->Text(), rt::DateFormat::DayFirst));

@@ -7,6 +7,7 @@
 #include "farmdb/registry/save_checks.h"
 #include "farmdb/shell/Module1.h"
 #include "farmdb/shell/farm_key.h"
+#include "farmdb/shell/handlers.h"
 #include "farmdb/shell/messages.h"
 #include "platform/db/database.h"
 #include "platform/runtime/date.h"
@@ -79,7 +80,7 @@ void frmPlant::Update_Click() {
       return;
     }
   } catch (const db::DbError& error) {
-    ShowError(kUpdateFailed + std::string(error.what()));
+    ShowError(kUpdateFailed + DatabaseFailureReason(error));
     return;
   }
 
@@ -135,7 +136,7 @@ void frmPlant::Update_Click() {
     return;
   } catch (const db::DbError& error) {
     FarmRs->Close();
-    ShowError(kUpdateFailed + std::string(error.what()));
+    ShowError(kUpdateFailed + DatabaseFailureReason(error));
     return;
   }
 
@@ -144,7 +145,7 @@ void frmPlant::Update_Click() {
   try {
     Data5->Refresh();
   } catch (const db::DbError& error) {
-    ShowError("تم تعديل المزرعة وتعذر عرضها: " + std::string(error.what()));
+    ShowError("تم تعديل المزرعة وتعذر عرضها: " + DatabaseFailureReason(error));
   }
   FrmCombo->SetBoundText(F);
   plantation_date->SetText(rt::ReformatDate(plantation_date->Text(), rt::DateFormat::DayFirst));

@@ -1,21 +1,38 @@
 #include "farmdb/shell/database_file.h"
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 namespace farmdb {
 namespace {
 
+namespace fs = std::filesystem;
+
 // Unicode directional isolates: left to right, by the text's first strong letter, and the end.
 constexpr const char* kLeftToRightIsolate = "\u2066";
 constexpr const char* kFirstStrongIsolate = "\u2068";
 constexpr const char* kPopIsolate = "\u2069";
 
+// Whether the program, as it runs, may do that to the path; errno tells why not.
+bool Allowed(const fs::path& path, int mode) {
+  return ::faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0;
+}
+
+// The file can be read and written.
+bool FileWritable(const fs::path& file) { return Allowed(file, R_OK | W_OK); }
+
+// New files can be made in the file's folder, as the engine makes its journal there for every
+// change.
+bool FolderWritable(const fs::path& file) { return Allowed(file.parent_path(), W_OK | X_OK); }
+
 }  // namespace
 
 std::string OpenFailureMessage(const std::string& file, const std::string& engineMessage) {
-  namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path path = fs::absolute(file, ec);
   std::string reason;
@@ -23,9 +40,9 @@ std::string OpenFailureMessage(const std::string& file, const std::string& engin
     reason = fs::path(file).is_relative() ? "الملف غير موجود فى المجلد الحالى" : "الملف غير موجود";
   } else if (fs::is_directory(path, ec)) {
     reason = "الاسم لمجلد وليس لملف";
-  } else if (::access(path.c_str(), R_OK | W_OK) != 0) {
+  } else if (!FileWritable(path)) {
     reason = "لا توجد صلاحية القراءة والكتابة على الملف";
-  } else if (::access(path.parent_path().c_str(), W_OK) != 0) {
+  } else if (!FolderWritable(path)) {
     reason = "المجلد الذى يحوى الملف للقراءة فقط";
   } else {
     reason = "الملف تالف أو ليس قاعدة بيانات أو مقفل من برنامج آخر";
@@ -40,12 +57,20 @@ std::shared_ptr<db::Database> OpenProgramDatabase(const std::string& file) {
   try {
     auto database = db::Database::Open(file);
     // Writing is needed from the start: the hand-off table is emptied at every start. A file
-    // or folder that cannot be written is found here rather than at the first save.
+    // that cannot be written is refused by the open itself; one that another program holds for
+    // writing is found here, rather than at the first save.
     database->Execute("BEGIN IMMEDIATE");
     database->Execute("ROLLBACK");
+    // So is a folder that cannot take new files: the engine makes its journal beside the file
+    // only when a change begins, and would refuse the first save instead.
+    std::error_code ec;
+    if (!FolderWritable(fs::absolute(file, ec))) {
+      const std::string why = std::strerror(errno);
+      throw DatabaseOpenError(OpenFailureMessage(file, why));
+    }
     return database;
   } catch (const db::DbError& error) {
-    throw DatabaseOpenError(OpenFailureMessage(file, error.what()));
+    throw DatabaseOpenError(OpenFailureMessage(file, error.reason()));
   }
 }
 

@@ -17,7 +17,9 @@ class DatabaseOpenError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Opens the database file for reading and writing; never creates it.
+// Opens the database file for reading and writing; never creates it. A file that cannot be
+// opened, that another program is writing, or that the program may not change (the file or
+// its folder is read-only) raises DatabaseOpenError.
 std::shared_ptr<db::Database> OpenProgramDatabase(const std::string& file);
 
 // The Arabic message for a database file that could not be opened. The file's path and the

@@ -1,5 +1,7 @@
 #include "farmdb/shell/frmMsg.h"
 
+#include <algorithm>
+
 #include "farmdb/shell/Module1.h"
 #include "farmdb/shell/message_icons.h"
 #include "platform/forms/fonts.h"
@@ -10,6 +12,10 @@ namespace farmdb {
 using forms::Twips;
 using forms::TwipsRect;
 
+namespace {
+constexpr int kTextHeight = 735;  // the text box's designed height, in twips
+}  // namespace
+
 // The dialog is a modal child of the form that reports: one window with it on a taskbar.
 frmMsg::frmMsg() : forms::Form(forms::Form::DialogOwner()) {
   setObjectName("frmMsg");
@@ -19,7 +25,7 @@ frmMsg::frmMsg() : forms::Form(forms::Form::DialogOwner()) {
 
   txtMsg = new forms::Label(this);
   txtMsg->setObjectName("txtMsg");
-  txtMsg->setGeometry(TwipsRect(600, 120, 6735, 735));
+  txtMsg->setGeometry(TwipsRect(600, 120, 6735, kTextHeight));
   txtMsg->setFrameShape(QFrame::Box);
   txtMsg->setAlignment(Qt::AlignCenter);
   txtMsg->setWordWrap(true);
@@ -70,6 +76,7 @@ void frmMsg::Form_Load() {
   MsgShowing = -1;
   setWindowTitle(QString::fromStdString(MsgTitle));
   txtMsg->SetCaption(MsgText);
+  FitText();
   if (MsgButtons == 1) {
     cmdMsgOk->setVisible(true);
     cmdMsgYes->setVisible(false);
@@ -86,6 +93,21 @@ void frmMsg::Form_Load() {
     PicE->setVisible(false);
     PicI->setVisible(true);
   }
+}
+
+void frmMsg::FitText() {
+  // A text longer than the designed box takes the lines it needs: the box grows downwards,
+  // and the buttons and the window with it. A text that fits keeps the designed size.
+  const int designed = Twips(kTextHeight);
+  const int needed = std::max(designed, txtMsg->heightForWidth(txtMsg->width()));
+  const int grow = needed - txtMsg->height();
+  if (grow == 0) return;
+  txtMsg->resize(txtMsg->width(), needed);
+  for (QWidget* button : {static_cast<QWidget*>(cmdMsgNo), static_cast<QWidget*>(cmdMsgOk),
+                          static_cast<QWidget*>(cmdMsgYes)}) {
+    button->move(button->x(), button->y() + grow);
+  }
+  setFixedSize(width(), height() + grow);
 }
 
 void frmMsg::showEvent(QShowEvent* event) {

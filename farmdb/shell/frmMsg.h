@@ -24,6 +24,7 @@ class frmMsg : public forms::Form {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void FitText();
   void cmdMsgYes_Click();
   void cmdMsgOk_Click();
   void cmdMsgNo_Click();

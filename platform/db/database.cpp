@@ -26,6 +26,12 @@ constexpr int kBusyTimeoutMs = 2000;
   throw DbError(msg);
 }
 
+// Every database object of the program, so that the reads of all of them can be paused.
+std::vector<Database*>& Databases() {
+  static std::vector<Database*> all;
+  return all;
+}
+
 }  // namespace
 
 std::shared_ptr<Database> Database::Open(const std::string& path) {
@@ -66,9 +72,15 @@ std::shared_ptr<Database> Database::Open(const std::string& path) {
   return std::shared_ptr<Database>(new Database(h, path));
 }
 
-Database::Database(sqlite3* h, std::string path) : handle_(h), path_(std::move(path)) {}
+Database::Database(sqlite3* h, std::string path) : handle_(h), path_(std::move(path)) {
+  Databases().push_back(this);
+}
 
-Database::~Database() { Close(); }
+Database::~Database() {
+  Close();
+  auto& all = Databases();
+  all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
 
 void Database::Close() {
   for (auto* recordset : recordsets_) recordset->Release();
@@ -91,12 +103,31 @@ void Database::ParkRecordsets() {
   for (auto* recordset : recordsets_) recordset->Park();
 }
 
-void Database::Execute(std::string_view sql, const std::vector<Value>& params) {
+void Database::PauseReads() noexcept {
+  if (handle_ == nullptr) return;
+  for (auto* recordset : recordsets_) recordset->Pause();
+}
+
+void Database::PauseAllReads() noexcept {
+  for (auto* database : Databases()) database->PauseReads();
+}
+
+void Database::BeforeChange() {
   if (handle_ == nullptr) throw DbError("the database is closed");
-  detail::Statement st(handle_, detail::RewriteJet(sql));
+  if (transactions_ > 0 && sqlite3_get_autocommit(handle_) != 0) {
+    throw DbError(
+        "the change was not made: an earlier failure has already undone the transaction it "
+        "belongs to");
+  }
   // A change is never made while a read of a recordset is under way: the engine would
   // hold back committing it, and a rollback would break off the read.
   ParkRecordsets();
+}
+
+void Database::Execute(std::string_view sql, const std::vector<Value>& params) {
+  if (handle_ == nullptr) throw DbError("the database is closed");
+  detail::Statement st(handle_, detail::RewriteJet(sql));
+  BeforeChange();
   st.Bind(params);
   while (st.Step()) {
   }

@@ -43,17 +43,35 @@ class Database : public std::enable_shared_from_this<Database> {
 
   sqlite3* handle() const;  // for the layer's own parts only
 
+  // Ends every read of the database's recordsets that is under way, keeping each one's place:
+  // a read under way holds the file's shared lock, which keeps every other program from
+  // writing. The program calls it whenever it is about to wait for the user. Never fails.
+  void PauseReads() noexcept;
+  // The same for every open database of the program.
+  static void PauseAllReads() noexcept;
+
   // For the layer's own parts only: recordsets whose reads stay under way between calls.
   // Before every change the database parks them (see KeysetRecordset::Park).
   void Attach(detail::KeysetRecordset* recordset);
   void Detach(detail::KeysetRecordset* recordset);
   void ParkRecordsets();
+  // For the layer's own parts only: called before every change. Raises DbError when the
+  // database is closed, or when a transaction of the program is open but the engine has
+  // already ended it (a failure rolled it back): the change would otherwise be stored on its
+  // own, outside the transaction. Then parks the recordsets.
+  void BeforeChange();
+  // For db::Transaction only: a transaction began or ended.
+  void TransactionBegun() { ++transactions_; }
+  void TransactionEnded() {
+    if (transactions_ > 0) --transactions_;
+  }
 
  private:
   Database(sqlite3* h, std::string path);
   sqlite3* handle_ = nullptr;
   std::string path_;
   std::vector<detail::KeysetRecordset*> recordsets_;
+  int transactions_ = 0;  // db::Transaction objects open on the connection
 };
 
 }  // namespace db

@@ -1,22 +1,47 @@
 #pragma once
 // The one error of the database layer.
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 struct sqlite3;
 
 namespace db {
 
+// What kept the engine from doing its work, as far as the user can act on it.
+enum class FailureCause {
+  Other,     // anything else: the reason says what
+  Locked,    // another program holds the file past the wait for it
+  DiskFull,  // the disk (or the file's allowed size) has no room for the change
+  ReadOnly,  // the file or its folder can only be read
+  Damaged,   // the file is not a sound database
+};
+
 // Every failure of the database (wrong SQL, a missing table or column, a locked, damaged or
-// missing file, a refused write) is raised as this error, carrying the engine's message.
+// missing file, a refused write) is raised as this error. what() tells a developer what was
+// being done (the statement included); reason() is the engine's own account without the
+// statement, and cause() sorts it for the user.
 class DbError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  // A failure found by the layer itself: its text is the reason.
+  explicit DbError(const std::string& what) : std::runtime_error(what), reason_(what), code_(0) {}
+  // A failure of the engine: its extended result code and its message.
+  DbError(const std::string& what, std::string reason, int code)
+      : std::runtime_error(what), reason_(std::move(reason)), code_(code) {}
+
+  const std::string& reason() const { return reason_; }
+  // The engine's extended result code; 0 for a failure found by the layer.
+  int code() const { return code_; }
+  FailureCause cause() const;
+
+ private:
+  std::string reason_;
+  int code_;
 };
 
 namespace detail {
 
-// Raises DbError made of what was being done and the engine's last message on the connection.
+// Raises DbError made of what was being done and the engine's last failure on the connection.
 [[noreturn]] void Fail(sqlite3* h, std::string_view what);
 
 }  // namespace detail

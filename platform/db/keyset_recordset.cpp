@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <limits>
+#include <unordered_set>
 
 #include "platform/db/ascii_case.h"
 #include "platform/db/column_value.h"
@@ -46,6 +48,11 @@ KeysetRecordset::~KeysetRecordset() { db_->Detach(this); }
 
 bool KeysetRecordset::Advance() {
   if (complete_) return false;
+  if (!cursor_) {
+    const std::size_t known = Rows();
+    CompleteKeys();
+    return Rows() > known;
+  }
   if (cursor_->Step()) {
     keys_.push_back(sqlite3_column_int64(cursor_->get(), 0));
     return true;
@@ -78,23 +85,30 @@ void KeysetRecordset::CompleteKeys() const {
   // The keys of the rows not reached yet. Reading the keys alone is quicker than stepping
   // the query over every column, and gives the same rows in the same order when the engine
   // reads both the same way; the keys already read are checked to be sure.
-  if (const auto keysOnly = NarrowQuery("")) {
-    Statement st(db_->handle(), *keysOnly);
+  const bool paused = Paused();
+  const std::optional<std::string> keysOnly = NarrowQuery("");
+  if (keysOnly || paused) {
+    Statement st(db_->handle(), keysOnly ? *keysOnly : select_);
     st.Bind(params_);
     const std::size_t known = keys_.size();
     std::size_t i = 0;
     bool same = true;
     KeyList more;
-    while (same && st.Step()) {
+    // A paused query run afresh may give other rows than before (another program changed
+    // the table meanwhile): then every row not read yet is taken, in the query's order.
+    std::unordered_set<std::int64_t> read;
+    while (st.Step()) {
       const std::int64_t key = sqlite3_column_int64(st.get(), 0);
-      if (i < known) {
-        same = keys_[i] == key;
-      } else {
-        more.push_back(key);
+      if (same && i < known) {
+        if (keys_[i++] == key) continue;
+        same = false;
+        if (!paused) break;
+        for (std::size_t k = 0; k < known; ++k) read.insert(keys_[k]);
       }
-      ++i;
+      if (paused && AddedSincePause(key)) continue;
+      if (same || !read.contains(key)) more.push_back(key);
     }
-    if (same && i >= known) {
+    if (paused || (same && i >= known)) {
       for (std::size_t k = 0; k < more.size(); ++k) keys_.push_back(more[k]);
       complete_ = true;
       cursor_.reset();
@@ -110,6 +124,22 @@ void KeysetRecordset::Park() {
   CompleteKeys();
   if (fetch_) sqlite3_reset(fetch_->get());
   fetchedPos_ = -1;
+}
+
+void KeysetRecordset::Pause() noexcept {
+  // A row read by its key has its statement ended at once; only the query's may be under way.
+  if (!cursor_) return;
+  // Read while the statement still holds the file: no other program has changed it since the
+  // recordset was opened, and the rows the query will give are those of keys up to this one.
+  pausedMaxKey_ = std::numeric_limits<std::int64_t>::max();
+  sqlite3_stmt* st = nullptr;
+  const std::string sql = "SELECT max(_rowid_) FROM " + table_;
+  if (sqlite3_prepare_v2(db_->handle(), sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW) {
+    pausedMaxKey_ = sqlite3_column_int64(st, 0);
+  }
+  sqlite3_finalize(st);
+  cursor_.reset();
 }
 
 void KeysetRecordset::Release() {
@@ -244,11 +274,14 @@ std::vector<std::vector<Value>> KeysetRecordset::ReadColumns(
   // the query's order (checked on the key already read).
   if (!complete_ && Rows() == 1) {
     if (const auto narrow = NarrowQuery(list)) {
+      const bool paused = Paused();
       Statement st(db_->handle(), *narrow);
       st.Bind(params_);
       KeyList keys;
       while (st.Step()) {
-        keys.push_back(sqlite3_column_int64(st.get(), 0));
+        const std::int64_t key = sqlite3_column_int64(st.get(), 0);
+        if (paused && AddedSincePause(key)) continue;
+        keys.push_back(key);
         for (int c = 0; c < width; ++c)
           out[static_cast<std::size_t>(c)].push_back(st.Column(c + 1));
       }
@@ -402,7 +435,7 @@ void KeysetRecordset::Update() {
   std::int64_t rowid = 0;
   try {
     // No read of a recordset is under way while the row is stored.
-    db_->ParkRecordsets();
+    db_->BeforeChange();
     rowid = StoreRow(sql, params);
   } catch (const DbError&) {
     NotifyMove();

@@ -64,6 +64,11 @@ class KeysetRecordset final : public Recordset {
   // in progress. The database calls it before each change it makes, so that a change is
   // never made (or committed) while a read of the recordset is under way.
   void Park();
+  // Ends the query's statement without reading further keys, so that the file is not held
+  // while the program waits for the user. The rows not reached yet are taken up again when
+  // they are first needed: the query is run afresh and its keys after those already read are
+  // taken, all at once, leaving out rows added since the pause.
+  void Pause() noexcept;
   // Ends the statements without reading further keys: the database is closing.
   void Release();
 
@@ -122,6 +127,10 @@ class KeysetRecordset final : public Recordset {
   // Steps the query to its next row; false at its end.
   bool Advance();
   void CompleteKeys() const;
+  bool Paused() const { return !complete_ && !cursor_; }
+  // A key that a paused recordset's query gives when run afresh but that is no row of the
+  // recordset: a row added since the pause.
+  bool AddedSincePause(std::int64_t key) const { return key > pausedMaxKey_; }
   // A query of the keys (and the given columns, written ", a, b") that gives them in the
   // order of the full query, if the engine reads both the same way.
   std::optional<std::string> NarrowQuery(const std::string& columns) const;
@@ -130,7 +139,7 @@ class KeysetRecordset final : public Recordset {
   // without a current row.
   bool OnCursorRow() const {
     // Standing on the statement's row means there is a current row.
-    if (!complete_ && pos_ >= 0 && static_cast<std::size_t>(pos_) + 1 == Rows()) return true;
+    if (cursor_ && pos_ >= 0 && static_cast<std::size_t>(pos_) + 1 == Rows()) return true;
     if (Bof() || Eof()) ThrowNoCurrentRecord();
     return false;
   }
@@ -153,9 +162,12 @@ class KeysetRecordset final : public Recordset {
   std::size_t width_ = 0;
 
   // The query's statement while its rows are being reached; it stands on the last key.
+  // Without it and without every key, the recordset is paused.
   mutable std::unique_ptr<Statement> cursor_;
   mutable KeyList keys_;
   mutable bool complete_ = false;
+  // When paused: the table's largest key at the pause; a larger one is a row added since.
+  mutable std::int64_t pausedMaxKey_ = 0;
   // A row read again by its key.
   mutable std::unique_ptr<Statement> fetch_;
   mutable std::ptrdiff_t fetchedPos_ = -1;

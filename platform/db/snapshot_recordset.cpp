@@ -280,6 +280,8 @@ void SnapshotRecordset::Update() {
   std::int64_t rowid = 0;
   std::vector<Value> stored;
   try {
+    // No read of a recordset is under way while the row is stored.
+    db_->BeforeChange();
     stored = StoreRow(sql, params, rowid);
   } catch (const DbError&) {
     NotifyMove();

@@ -20,15 +20,6 @@ bool OnlyBlanksOrSemicolons(const char* p) {
 
 }  // namespace
 
-void Fail(sqlite3* h, std::string_view what) {
-  std::string msg(what);
-  if (h != nullptr) {
-    msg += ": ";
-    msg += sqlite3_errmsg(h);
-  }
-  throw DbError(msg);
-}
-
 Statement::Statement(sqlite3* h, std::string_view sql) : h_(h) {
   if (h_ == nullptr) throw DbError("the database is closed");
   if (sql.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {

@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include "platform/forms/accessibility.h"
 #include "platform/forms/fonts.h"
+#include "platform/forms/idle_reads.h"
 #include "platform/forms/msgbox.h"
 
 namespace forms {
@@ -16,6 +18,8 @@ std::function<void(const std::string&)>& Reporter() {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setLayoutDirection(Qt::RightToLeft);
   SetUpFonts();
+  InstallAccessibility();
+  PauseReadsWhenIdle();
 }
 
 void Application::SetErrorReporter(std::function<void(const std::string&)> reporter) {

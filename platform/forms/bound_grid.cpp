@@ -2,15 +2,20 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
 #include "platform/db/database.h"
+#include "platform/forms/arabic_locale.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/datasource.h"
+#include "platform/forms/text_length.h"
 
 namespace forms {
 
@@ -39,17 +44,29 @@ class OwnMoves {
   bool old_;
 };
 
+// The editors of the cells hold texts of any length, as the boxes do.
+class CellEditors : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) HoldAnyLength(*line);
+    return editor;
+  }
+};
+
 }  // namespace
 
 std::string FormatCell(const db::Value& value, const std::string& numberFormat) {
   if (numberFormat == kLongDate && !value.IsNull()) {
     if (const auto date = DateOf(value)) {
-      static const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
       char day[8];
       std::snprintf(day, sizeof day, "%02d", date->day);
       return std::string(day) + " " +
-             arabic.monthName(date->month, QLocale::LongFormat).toStdString() + ", " +
-             std::to_string(date->year);
+             ArabicLocale().monthName(date->month, QLocale::LongFormat).toStdString() +
+             kArabicComma + " " + std::to_string(date->year);
     }
   }
   return value.AsText();
@@ -106,6 +123,7 @@ void BoundGridModel::Reload() {
   pages_.clear();
   rows_ = 0;
   exhausted_ = Rows() == nullptr;
+  readFailureTold_ = false;
   // A refreshed source stands on its first row.
   position_ = kUnknown;
   if (Rows() != nullptr) Seek(0);
@@ -140,15 +158,41 @@ BoundGridModel::Page BoundGridModel::ReadPage(int first) const {
   const long home = position_;
   if (!Seek(first)) return page;
   OwnMoves own(moving_);
-  page.cells.reserve(static_cast<std::size_t>(kPageRows) * columns_.size());
+  const std::size_t width = columns_.size();
+  page.cells.reserve(static_cast<std::size_t>(kPageRows) * width);
   while (page.rows < kPageRows && !rs->Eof()) {
-    for (const GridColumn& column : columns_) page.cells.push_back(rs->Field(column.dataField));
+    try {
+      for (const GridColumn& column : columns_) page.cells.push_back(rs->Field(column.dataField));
+    } catch (const db::DbError& error) {
+      // A row that can no longer be read (another program deleted it, say) shows empty; the
+      // rows after it are read on.
+      const auto row = static_cast<std::size_t>(page.rows);
+      page.cells.resize(row * width);
+      page.cells.resize((row + 1) * width);
+      TellReadFailure(error);
+    }
     ++page.rows;
     rs->MoveNext();
     ++position_;
   }
   if (home != kUnknown) Seek(home);
   return page;
+}
+
+BoundGridModel::Page BoundGridModel::EmptyPage(int first) const {
+  Page page;
+  page.first = first;
+  page.rows = std::min(kPageRows, rows_ - first);
+  page.cells.resize(static_cast<std::size_t>(page.rows) * columns_.size());
+  return page;
+}
+
+void BoundGridModel::TellReadFailure(const db::DbError& error) const {
+  if (readFailureTold_ || !report_) return;
+  readFailureTold_ = true;
+  // Told once the view has finished drawing or scrolling, never from the middle of it.
+  QMetaObject::invokeMethod(
+      const_cast<BoundGridModel*>(this), [this, error] { report_(error); }, Qt::QueuedConnection);
 }
 
 const BoundGridModel::Page* BoundGridModel::HeldPage(int row) const {
@@ -196,11 +240,14 @@ QVariant BoundGridModel::data(const QModelIndex& index, int role) const {
   if (row >= rows_) return QString();  // the empty line for a new row
   const Page* page = HeldPage(row);
   if (page == nullptr) {
+    const int first = row / kPageRows * kPageRows;
     try {
-      Hold(ReadPage(row / kPageRows * kPageRows));
+      Hold(ReadPage(first));
     } catch (const db::DbError& error) {
-      if (report_) report_(error.what());
-      return {};
+      // The page is held empty, so that drawing it again does not read it again.
+      position_ = kUnknown;
+      Hold(EmptyPage(first));
+      TellReadFailure(error);
     }
     page = HeldPage(row);
     if (page == nullptr) return QString();  // the row is no longer in the recordset
@@ -278,7 +325,7 @@ bool BoundGridModel::StoreCell(int row, const GridColumn& column, const QString&
       // The first failure is the one the user needs to see.
     }
     if (!report_) throw;
-    report_(error.what());
+    report_(error);
     return false;
   }
   return true;
@@ -294,11 +341,12 @@ void BoundGridModel::fetchMore(const QModelIndex& parent) {
   try {
     page = ReadPage(rows_);
   } catch (const db::DbError& error) {
+    position_ = kUnknown;
     beginResetModel();
     exhausted_ = true;
     endResetModel();
     if (!report_) throw;
-    report_(error.what());
+    TellReadFailure(error);
     return;
   }
   const bool last = page.rows < kPageRows;
@@ -333,6 +381,7 @@ BoundGrid::BoundGrid(QWidget* parent)
   layout->addWidget(view_, 1);
 
   view_->setModel(model_);
+  view_->setItemDelegate(new CellEditors(view_));
   view_->setLayoutDirection(Qt::RightToLeft);
   view_->setSelectionMode(QAbstractItemView::SingleSelection);
   view_->setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -33,7 +33,7 @@ struct GridColumn {
 inline constexpr const char* kLongDate = "Long Date";
 
 // A value as a column with the number format shows it. "Long Date" shows a date, or a text
-// that reads as a date, as "dd MMMM, yyyy" with the Arabic month name; anything else is
+// that reads as a date, as "dd MMMM، yyyy" with the Arabic month name and comma; anything else is
 // shown as it is.
 std::string FormatCell(const db::Value& value, const std::string& numberFormat);
 
@@ -60,7 +60,8 @@ class BoundGridModel : public QAbstractTableModel {
   void SetNewRowDefaults(std::function<void(db::Recordset&)> defaults) {
     newRowDefaults_ = std::move(defaults);
   }
-  // Where a database failure while storing a change is reported.
+  // Where a database failure is reported: at once for a change that could not be stored, once
+  // for each load for rows that could not be read (the grid shows them empty).
   void SetFailureReporter(FailureReporter report) { report_ = std::move(report); }
 
   // Forgets what was read and reads the first page of the source's recordset again.
@@ -91,8 +92,14 @@ class BoundGridModel : public QAbstractTableModel {
   db::Recordset* Rows() const;
   // Moves the recordset to the row; false when the recordset has no such row.
   bool Seek(long row) const;
-  // Reads the page that begins at `first` (at most kPageRows rows).
+  // Reads the page that begins at `first` (at most kPageRows rows); a row that cannot be read
+  // is held empty.
   Page ReadPage(int first) const;
+  // The page that begins at `first` with every cell empty.
+  Page EmptyPage(int first) const;
+  // Tells the user that rows could not be read: once for each load of the rows, after the
+  // view's drawing or scrolling that met the failure.
+  void TellReadFailure(const db::DbError& error) const;
   const Page* HeldPage(int row) const;
   void Hold(Page page) const;
   void Forget(int row);
@@ -108,9 +115,10 @@ class BoundGridModel : public QAbstractTableModel {
   int rows_ = 0;            // rows read into view
   bool exhausted_ = false;  // the recordset has no rows beyond them
   mutable std::deque<Page> pages_;
-  mutable long position_ = kUnknown;  // the recordset's row as the model last left it
-  mutable bool moving_ = false;       // the model itself is moving the recordset
-  bool refreshed_ = false;            // the source was refreshed and has not moved since
+  mutable long position_ = kUnknown;      // the recordset's row as the model last left it
+  mutable bool moving_ = false;           // the model itself is moving the recordset
+  bool refreshed_ = false;                // the source was refreshed and has not moved since
+  mutable bool readFailureTold_ = false;  // a failure to read rows was told since the load
 };
 
 // The grid control: its caption above the table of rows.

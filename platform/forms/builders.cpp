@@ -1,5 +1,6 @@
 #include "platform/forms/builders.h"
 
+#include "platform/forms/accessibility.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/twips.h"
 
@@ -26,7 +27,10 @@ Label* MakeLabel(QWidget* parent, const std::string& name, const std::string& ca
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   label->setWordWrap(false);
   if (style.back.isValid()) label->SetColors(Qt::black, style.back);
-  if (buddy != nullptr) label->setBuddy(buddy);
+  if (buddy != nullptr) {
+    label->setBuddy(buddy);
+    NameByLabel(buddy, label->text());
+  }
   return label;
 }
 

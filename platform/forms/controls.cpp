@@ -2,6 +2,9 @@
 
 #include <QDate>
 #include <QKeyEvent>
+#include <QTextCharFormat>
+
+#include "platform/forms/arabic_locale.h"
 
 namespace forms {
 
@@ -57,6 +60,20 @@ Frame::Frame(QWidget* parent) : QGroupBox(parent) {}
 PictureBox::PictureBox(QWidget* parent) : QLabel(parent) { setAlignment(Qt::AlignCenter); }
 
 Calendar::Calendar(QWidget* parent) : QCalendarWidget(parent) {
+  // Arabic month and day names whatever the system's locale; the week starts on Saturday, and
+  // each day's heading is its one letter, as Arabic calendars narrow enough for a form show it.
+  setLocale(ArabicLocale());
+  setFirstDayOfWeek(Qt::Saturday);
+  setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+  // The weekend in red is Egypt's, Friday and Saturday.
+  const QList<Qt::DayOfWeek> workdays = QLocale(QLocale::Arabic, QLocale::Egypt).weekdays();
+  for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+    const auto weekday = static_cast<Qt::DayOfWeek>(day);
+    QTextCharFormat shown = weekdayTextFormat(weekday);
+    shown.setForeground(workdays.contains(weekday) ? palette().brush(QPalette::Text)
+                                                   : QBrush(Qt::red));
+    setWeekdayTextFormat(weekday, shown);
+  }
   setGridVisible(true);
   setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   connect(this, &QCalendarWidget::clicked, this, [this](QDate) { emit Click(); });

@@ -2,8 +2,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 #include <vector>
 
+#include "platform/forms/screen_room.h"
 #include "platform/forms/twips.h"
 
 namespace forms {
@@ -70,6 +76,7 @@ void Form::EnsureLoaded() {
 void Form::ShowModal() {
   EnsureLoaded();
   if (!loaded_) return;  // the load unloaded the form again
+  FitToScreen();
   setModal(true);
   exec();
 }
@@ -77,7 +84,123 @@ void Form::ShowModal() {
 void Form::ShowModeless() {
   EnsureLoaded();
   if (!loaded_) return;
+  FitToScreen();
   show();
+}
+
+void Form::FitToScreen() {
+  const ScreenRoom room = RoomFor(this);
+  if (!room.available.isValid()) return;
+  const QSize most = room.available.size().shrunkBy(room.frame);
+  const QSize designed = scroller_ != nullptr ? designed_ : size();
+  if (scroller_ == nullptr && designed.width() <= most.width() &&
+      designed.height() <= most.height()) {
+    return;
+  }
+  if (scroller_ == nullptr) MakeScroller();
+  // A scroll bar in one direction takes room from the other: the form grows by it where the
+  // area allows, so that the controls scroll in one direction only when they can.
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
+  QSize client = designed;
+  if (designed.height() > most.height()) client.rwidth() += bar;
+  if (designed.width() > most.width()) client.rheight() += bar;
+  client = client.boundedTo(most);
+  if (fixed_) {
+    setFixedSize(client);
+  } else {
+    resize(client);
+  }
+}
+
+void Form::MakeScroller() {
+  designed_ = size();
+  int top = 0;
+  for (QMenuBar* bar : findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly)) {
+    top = std::max(top, bar->geometry().bottom() + 1);
+  }
+  auto* contents = new QWidget;
+  contents->setObjectName("FormContents");
+  contents->resize(designed_.width(), designed_.height() - top);
+  scroller_ = new QScrollArea(this);
+  scroller_->setObjectName("FormScroller");
+  scroller_->setFrameShape(QFrame::NoFrame);
+  scroller_->setFocusPolicy(Qt::NoFocus);
+  scroller_->setWidgetResizable(false);
+  scroller_->setWidget(contents);
+  scroller_->setGeometry(0, top, width(), height() - top);
+  // The controls move into the scrolling area in their order, keeping their places below the
+  // bar, which of them are hidden, and the tab order (they stay on this window).
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control == scroller_ || control->isWindow() || qobject_cast<QMenuBar*>(control)) continue;
+    const bool hidden = control->isHidden();
+    const QPoint place = control->pos() - QPoint(0, top);
+    control->setParent(contents);
+    control->move(place);
+    control->setVisible(!hidden);
+  }
+  // A control that takes the focus (by a key, a click or the program) is scrolled into view.
+  connect(qApp, &QApplication::focusChanged, scroller_, [this](QWidget*, QWidget* now) {
+    if (now != nullptr && scroller_->widget()->isAncestorOf(now)) ScrollIntoView(now);
+  });
+  const QString name = windowTitle();
+  scroller_->verticalScrollBar()->setAccessibleName(name);
+  scroller_->horizontalScrollBar()->setAccessibleName(name);
+}
+
+void Form::ScrollIntoView(QWidget* control) {
+  // The toolkit's own ensureWidgetVisible scrolls a right-to-left area the wrong way across.
+  QWidget* contents = scroller_->widget();
+  const QRect place(control->mapTo(contents, QPoint(0, 0)), control->size());
+  const QSize seen = scroller_->viewport()->size();
+  auto firstShown = [](int from, int length, int start, int end) {
+    // The first of the contents' pixels to show so that start..end is seen, moving the least
+    // from `from`; a control longer than the view shows its start.
+    if (end - start + 1 > length) return start;
+    if (start < from) return start;
+    if (end >= from + length) return end - length + 1;
+    return from;
+  };
+  QScrollBar* across = scroller_->horizontalScrollBar();
+  QScrollBar* down = scroller_->verticalScrollBar();
+  const int left = -contents->x();
+  if (isRightToLeft()) {
+    // Mirrored: the bar's value counts from the contents' right edge, where a control starts.
+    const int right = contents->width() - (left + seen.width());
+    const int fromRight = firstShown(right, seen.width(), contents->width() - 1 - place.right(),
+                                     contents->width() - 1 - place.left());
+    across->setValue(fromRight);
+  } else {
+    across->setValue(firstShown(left, seen.width(), place.left(), place.right()));
+  }
+  down->setValue(firstShown(-contents->y(), seen.height(), place.top(), place.bottom()));
+}
+
+void Form::KeepOnScreen() {
+  const ScreenRoom room = RoomFor(this);
+  if (!room.available.isValid()) return;
+  const QRect area = room.available;
+  const QRect frame(pos(), size().grownBy(room.frame));
+  QPoint to = frame.topLeft();
+  to.setX(std::max(area.left(), std::min(to.x(), area.right() + 1 - frame.width())));
+  to.setY(std::max(area.top(), std::min(to.y(), area.bottom() + 1 - frame.height())));
+  if (to != frame.topLeft()) move(to);
+}
+
+void Form::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) KeepOnScreen();
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (scroller_ == nullptr) return;
+  // The menu bar and the scrolling area span the form's width (a right-to-left bar starts at
+  // its right edge).
+  for (QMenuBar* bar : findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly)) {
+    bar->resize(width(), bar->height());
+  }
+  const int top = scroller_->y();
+  scroller_->setGeometry(0, top, width(), height() - top);
 }
 
 void Form::Unload() {

@@ -1,10 +1,14 @@
 #pragma once
 // A window of the program: laid out right to left, placed and sized in twips, shown modally
 // or as the program's main window. Load runs before the form is first shown, Unload when it
-// closes (by program or by its window's close button).
+// closes (by program or by its window's close button). A form opens inside the available area
+// of its screen: one larger than that area is made as large as the area allows and its
+// controls scroll (the menu bar stays above them), so that every control can be reached.
 #include <QDialog>
 #include <functional>
 #include <vector>
+
+class QScrollArea;
 
 namespace forms {
 
@@ -45,9 +49,23 @@ class Form : public QDialog {
 
   void closeEvent(QCloseEvent* event) override;
   void reject() override;  // Escape does not close a form
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void EnsureLoaded();
+  // Sizes the form to its screen's available area before it is shown: a form larger than the
+  // area takes the area and its controls scroll.
+  void FitToScreen();
+  // Puts the controls below the menu bar into a scrolling area of the designed size.
+  void MakeScroller();
+  // Scrolls the controls so that the whole control is seen.
+  void ScrollIntoView(QWidget* control);
+  // Moves the shown form (with its frame) inside its screen's available area.
+  void KeepOnScreen();
+
+  QScrollArea* scroller_ = nullptr;
+  QSize designed_;  // the client size as designed, menu bar included
   bool loaded_ = false;
   bool unloading_ = false;
   bool fixed_ = false;

@@ -10,7 +10,8 @@
 
 namespace forms {
 
-using FailureReporter = std::function<void(const std::string& detail)>;
+// Told of the failure; the error says what was being done and why (DbError::reason).
+using FailureReporter = std::function<void(const db::DbError& error)>;
 
 // Wraps a callable so that a database error inside it goes to the reporter.
 template <typename Fn>
@@ -19,7 +20,7 @@ auto Guarded(Fn fn, FailureReporter report) {
     try {
       fn(std::forward<decltype(args)>(args)...);
     } catch (const db::DbError& error) {
-      report(error.what());
+      report(error);
     }
   };
 }

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/forms/text_length.h"
+
 namespace forms {
 
 namespace {
@@ -27,10 +29,11 @@ QCompleter* PassingCompleter() {
 PickList::PickList(QWidget* parent) : QComboBox(parent) {
   // Editable through its own edit line: the opened list is made when it is first shown.
   auto* edit = new QLineEdit(this);
+  HoldAnyLength(*edit);
   edit->setPalette(palette());
   edit->setCompleter(PassingCompleter());
   setLineEdit(edit);
-  edit->setCompleter(nullptr);  // typing never completes an entry into a pick
+  edit->setCompleter(nullptr);           // typing never completes an entry into a pick
   setInsertPolicy(QComboBox::NoInsert);  // typing never adds entries to the list
   edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
   connect(edit, &QLineEdit::textEdited, this, &PickList::Typed);

@@ -1,7 +1,7 @@
 #pragma once
 // The printer: the system's printers (CUPS, through Qt PrintSupport), the current one, and a
 // document of lines put on its pages right to left, one under the other, a new page when one
-// is full. Lines are kept in a spool file as they are printed; the pages are drawn and the
+// is full; lines of several cells stand in aligned columns. Lines are kept in a spool file as they are printed; the pages are drawn and the
 // document handed over when it is ended (EndDoc). With no printer installed the pages go to
 // a PDF file, whose path the caller gives and then tells the user.
 #include <QFont>
@@ -60,8 +60,24 @@ class Printer {
 
   // Prints one line under the last (starting a document when none is open).
   void Print(const std::string& line);
+  // Prints a line of cells, from the right edge of the page to the left: the cells of
+  // consecutive lines of as many cells stand in aligned columns (page_lines.h).
+  void PrintCells(const std::vector<std::string>& cells);
   bool DocumentOpen() const { return spool_ != nullptr; }
   long LinesPrinted() const { return lines_; }
+
+  // A place in the printing: the open document (if any) and its lines so far.
+  struct Mark {
+    long document = 0;  // 0: no document was open
+    long long bytes = 0;
+    long lines = 0;
+  };
+  Mark Here() const;
+  // Drops every line printed since the mark, so that a print that failed half-way is never
+  // handed over as if it were whole: the lines of the document before the mark stay; a
+  // document begun after the mark is dropped whole (its PDF file removed). A spool that
+  // cannot be cut back drops the whole document. Never raises.
+  void DiscardSince(const Mark& mark);
 
   // Ends the document: draws its pages and hands them to the printer, or writes the PDF
   // file. Nothing when no document is open. Raises PrintError; the document is over
@@ -81,6 +97,8 @@ class Printer {
   std::string target_;  // where the open document goes
   bool toFile_ = false;
   long lines_ = 0;
+  long document_ = 0;         // the open document's number, counted from 1
+  long long spoolBytes_ = 0;  // bytes of the open document already in the spool file
 };
 
 // A path that names no file yet: the path itself, or the path with " (2)", " (3)", ...

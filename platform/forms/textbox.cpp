@@ -4,12 +4,14 @@
 #include <QMouseEvent>
 
 #include "platform/forms/focus_rules.h"
+#include "platform/forms/text_length.h"
 
 namespace forms {
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
   // Right-aligned whatever the direction of the text and of the form.
   setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+  HoldAnyLength(*this);
   connect(this, &QLineEdit::textChanged, this, [this] { emit Change(); });
 }
 

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QTest>
+#include <QTimer>
 
 #include "farmdb/shell/Module1.h"
 #include "platform/db/database.h"
@@ -28,6 +30,12 @@ void ActivateUnlessModal(QWidget* window) {
 void Settle() {
   QApplication::processEvents();
   QTest::qWait(10);
+}
+
+void WaitForUser() {
+  QEventLoop loop;
+  QTimer::singleShot(20, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 QLineEdit* EditOf(QWidget* box) {

@@ -22,6 +22,9 @@ inline constexpr const char* kGreenhouseKey = "gid = 10 and did = 100 and fid = 
 void ActivateUnlessModal(QWidget* window);
 // Lets pending events run.
 void Settle();
+// The program waits for the user a moment: an event loop runs and waits for events, as the
+// program's own loop does between the user's actions (Settle only runs what is pending).
+void WaitForUser();
 
 // The line a user types into: the box itself, or a list's edit line; nullptr for another
 // control.

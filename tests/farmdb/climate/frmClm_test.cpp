@@ -21,22 +21,10 @@ constexpr const char* kNotNumeric = "ادخل القيمة الرقمية الص
 
 class SingleMonthTest : public ClimateDbTest {
  protected:
-  void SetUp() override {
-    ClimateDbTest::SetUp();
-    ChooseFarm(10, 100, 1);
-  }
   void TearDown() override {
     if (form_) form_->hide();
     form_.reset();
-    farmdb::WithdrawFarmProvider();
     ClimateDbTest::TearDown();
-  }
-
-  static void ChooseFarm(double g, double d, double f) {
-    farmdb::RegisterFarmProvider({[g, d, f] {
-                                    return farmdb::FarmKey{g, d, f};
-                                  },
-                                  [] { return std::string("مزرعة"); }});
   }
 
   void Open() {

@@ -10,7 +10,7 @@
 #include "farmdb/shell/farm_key.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
-#include "tests/support/pdf_text.h"
+#include "tests/support/pdf_words.h"
 #include "tests/support_gui/lists.h"
 
 namespace reptest {
@@ -163,25 +163,14 @@ void ReportFormTest::MarkOtherFarms(const std::string& table) {
 
 std::vector<std::string> ReportFormTest::PrintedRemarks() {
   Click(form_->Quit);
-  const std::string text = PdfText(dir_.File("تقرير العمليات.pdf"));
-  EXPECT_FALSE(text.empty()) << "no report file was read";
   const std::vector<std::string> remarks{"r1", "r2", "r3", "r4", "r5", "n2", "g11"};
   std::vector<std::string> printed;
-  std::size_t at = 0;
-  while (true) {
-    std::size_t next = std::string::npos;
-    const std::string* found = nullptr;
+  for (const pdftest::Word& word : pdftest::Words(dir_.File("تقرير العمليات.pdf"))) {
     for (const std::string& remark : remarks) {
-      const std::size_t where = text.find(remark, at);
-      if (where < next) {
-        next = where;
-        found = &remark;
-      }
+      if (word.text == remark) printed.push_back(remark);
     }
-    if (found == nullptr) return printed;
-    printed.push_back(*found);
-    at = next + found->size();
   }
+  return printed;
 }
 
 }  // namespace reptest

@@ -116,7 +116,7 @@ TEST_P(ReportGridTest, ShowsItsCaptionAndEachColumnUnderItsCaption) {
         << "column " << col;
     const bool date = std::string(shown.column).starts_with("date");
     EXPECT_EQ(model->index(0, col).data().toString().toStdString(),
-              date ? "10 مارس, 2024" : shown.column)
+              date ? "10 مارس، 2024" : shown.column)
         << "column " << col;
   }
 }

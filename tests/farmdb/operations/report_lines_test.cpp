@@ -19,11 +19,29 @@ class ReportLinesTest : public ::testing::Test {
     database_ = db::Database::Open(dir_.File("lines.db"));
   }
 
+  // The lines as their texts: the title, the header (its cells put together) and each row's
+  // printed line (its cells read from the left, the last first).
   std::vector<std::string> Lines(const farmdb::ReportKind& kind, const std::string& sql) {
     auto rows = database_->OpenRecordset(sql);
-    std::vector<std::string> lines;
-    farmdb::ReportLines(kind, rows.get(), [&lines](const std::string& l) { lines.push_back(l); });
+    const auto lines = Cells(kind, rows.get());
     EXPECT_TRUE(rows->Eof()) << "the rows are left past the last";
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      std::string text;
+      if (i < 2) {
+        for (const std::string& cell : lines[i]) text += cell;
+      } else {
+        for (auto cell = lines[i].rbegin(); cell != lines[i].rend(); ++cell) text += *cell;
+      }
+      texts.push_back(text);
+    }
+    return texts;
+  }
+
+  static std::vector<farmdb::ReportLine> Cells(const farmdb::ReportKind& kind,
+                                               db::Recordset* rows) {
+    std::vector<farmdb::ReportLine> lines;
+    farmdb::ReportLines(kind, rows, [&lines](const farmdb::ReportLine& l) { lines.push_back(l); });
     return lines;
   }
 
@@ -126,6 +144,44 @@ INSTANTIATE_TEST_SUITE_P(
                   "06/03/2024    أولى    1500    كجم    يدوى    سكين    مهندس    ر    "}),
     KindName);
 
+// Trimmed of their blanks, the cells of a line as the paper shows them from the right.
+std::vector<std::string> Shown(const farmdb::ReportLine& cells) {
+  std::vector<std::string> shown;
+  for (const std::string& cell : cells) {
+    const auto first = cell.find_first_not_of(' ');
+    shown.push_back(first == std::string::npos
+                        ? std::string()
+                        : cell.substr(first, cell.find_last_not_of(' ') - first + 1));
+  }
+  return shown;
+}
+
+TEST_F(ReportLinesTest, EachHeadingCellNamesTheColumnOfTheValuesUnderIt) {
+  database_->Execute(
+      "insert into irrigation_op_table (gid, did, fid, ioid, advisor, unit, date1, water_qty, "
+      "remark1) values (1, 1, 1, 1, 'مهندس', 'م3', '01/03/2024', 12.5, 'ملاحظة')");
+  auto rows = database_->OpenRecordset("select * from irrigation_op_table");
+  const auto lines = Cells(Kind("رى"), rows.get());
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(Shown(lines[1]),
+            (std::vector<std::string>{"ملاحظة", "نصيحة", "وحدة", "كميه المياه", "التاريخ"}));
+  EXPECT_EQ(Shown(lines[2]),
+            (std::vector<std::string>{"ملاحظة", "مهندس", "م3", "12.5", "01/03/2024"}));
+
+  // Every kind: a heading for each printed column, from the remark at the right to the date
+  // at the left, and nothing of the header lost.
+  for (const farmdb::ReportKind& kind : farmdb::ReportKinds()) {
+    SCOPED_TRACE(kind.opText);
+    const farmdb::ReportLine header = farmdb::HeaderCells(kind);
+    ASSERT_EQ(header.size(), kind.printed.size());
+    std::string joined;
+    for (const std::string& cell : header) joined += cell;
+    EXPECT_EQ(joined, kind.header);
+    EXPECT_EQ(Shown(header).front(), "ملاحظة");
+    EXPECT_EQ(Shown(header).back(), "التاريخ");
+  }
+}
+
 TEST_F(ReportLinesTest, OnlyAKindsExactListTextNamesIt) {
   EXPECT_EQ(farmdb::ReportKindOf(""), nullptr);
   EXPECT_EQ(farmdb::ReportKindOf("رى "), nullptr);
@@ -145,9 +201,10 @@ TEST_F(ReportLinesTest, NoRowsGiveTitleAndHeaderAlone) {
   const farmdb::ReportKind& kind = Kind("حصاد");
   EXPECT_EQ(Lines(kind, "select * from harvest_op_table"),
             (std::vector<std::string>{kind.title, kind.header}));
-  std::vector<std::string> lines;
-  farmdb::ReportLines(kind, nullptr, [&lines](const std::string& l) { lines.push_back(l); });
-  EXPECT_EQ(lines, (std::vector<std::string>{kind.title, kind.header}));
+  const auto lines = Cells(kind, nullptr);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], farmdb::ReportLine{kind.title});
+  EXPECT_EQ(lines[1], farmdb::HeaderCells(kind));
 }
 
 TEST_F(ReportLinesTest, RowsPrintInTheOrderOfTheRecordset) {

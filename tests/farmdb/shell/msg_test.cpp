@@ -4,6 +4,9 @@
 
 #include <QTimer>
 
+#include "farmdb/shell/frmMsg.h"
+#include "platform/forms/twips.h"
+
 #include "farmdb/shell/Module1.h"
 #include "farmdb/shell/messages.h"
 #include "tests/support_gui/dialogs.h"
@@ -124,6 +127,44 @@ TEST_F(MessageTest, ARequestWhileADialogIsUpShowsNothingAndReadsNoAnswer) {
   EXPECT_EQ(farmdb::MsgIcon, 0);
   EXPECT_EQ(farmdb::MsgButtons, 0);
   EXPECT_EQ(farmdb::MsgShowing, 0);
+}
+
+TEST_F(MessageTest, TheWholeTextIsShownHoweverLongAndAShortOneKeepsTheDesignedSize) {
+  const std::string reason =
+      "لا يمكن الكتابة فى الملف لان برنامجا اخر يقرأ منه منذ وقت طويل ولم ينته بعد من قراءته، "
+      "ولذلك لم يخزن شئ من البيانات التى ادخلتها فى هذه الشاشة ويمكنك ان تعيد المحاولة بعد "
+      "قليل عندما ينتهى البرنامج الاخر من عمله على قاعدة البيانات";
+  const QSize designed(forms::Twips(7515), forms::Twips(1740));
+  for (const std::string& text :
+       {std::string("نص قصير"), "تعذر تنفيذ العملية على قاعدة البيانات: " + reason,
+        "تعذر تنفيذ العملية على قاعدة البيانات: " + reason + " " + reason}) {
+    SCOPED_TRACE(text.size());
+    farmdb::MsgTitle = "خــــطـــــأ";
+    farmdb::MsgText = text;
+    farmdb::MsgIcon = 1;
+    farmdb::MsgButtons = 1;
+    farmdb::frmMsg dialog;
+    dialog.ShowModeless();
+    const QLabel* label = dialog.txtMsg;
+    // Every line of the text lies inside the box that shows it.
+    const QRect inside = label->contentsRect();
+    const QRect lines = label->fontMetrics().boundingRect(QRect(0, 0, inside.width(), 100000),
+                                                          Qt::TextWordWrap | Qt::AlignCenter,
+                                                          QString::fromStdString(text));
+    EXPECT_LE(lines.height(), inside.height());
+    EXPECT_LE(lines.width(), inside.width());
+    // The buttons stand below it, inside the window.
+    for (const QWidget* button :
+         {static_cast<QWidget*>(dialog.cmdMsgOk), static_cast<QWidget*>(dialog.cmdMsgYes),
+          static_cast<QWidget*>(dialog.cmdMsgNo)}) {
+      EXPECT_GT(button->y(), label->geometry().bottom());
+      EXPECT_LE(button->geometry().bottom(), dialog.height());
+    }
+    if (text == "نص قصير") {
+      EXPECT_EQ(dialog.size(), designed);
+    }
+    dialog.Unload();
+  }
 }
 
 }  // namespace

@@ -196,6 +196,26 @@ TEST_P(AnalysisFormsTest, TextsThatAreNotNumbersWarnWhileTypedAndStoreTheirLeadi
   EXPECT_EQ(row[GetParam().columns[2]], "0");
 }
 
+TEST_P(AnalysisFormsTest, ANumberBeyondTheRangeOfADoubleIsRefusedAndNeverStored) {
+  fd::AnalysisForm* form = OpenForm();
+  Pick(form->Answer, "نعم");
+  TypeInto(Boxes()[1], "1e309");
+  dialogs_.Clear();
+  Click(form->Save);
+  EXPECT_EQ(dialogs_.Texts(), std::vector<std::string>{kNotNumeric});
+  EXPECT_TRUE(Row(FarmRow()).empty());
+
+  TypeInto(Boxes()[1], "7");
+  dialogs_.Clear();
+  Click(form->Save);
+  ASSERT_EQ(dialogs_.Texts(), std::vector<std::string>{Kind().texts.saved});
+  TypeInto(Boxes()[1], "1e309");
+  dialogs_.Clear();
+  Click(form->Update);
+  EXPECT_EQ(dialogs_.Texts(), std::vector<std::string>{kNotNumeric});
+  EXPECT_EQ(Row(FarmRow())[GetParam().columns[1]], "7");
+}
+
 TEST_P(AnalysisFormsTest, NewRecordWarnsForEveryEmptiedBoxKeepsTheStatesAndStoresNothing) {
   StoreRow("10, 100, 1", "'لا'", "0");
   fd::AnalysisForm* form = OpenForm();

@@ -66,6 +66,35 @@ TEST_F(AssessmentTest, SaveTestsNoRangeAndStoresTheLeadingNumbers) {
   EXPECT_EQ(StoredRow(), "10 100 1 '9' 12 0 150 150 -3 40.5 0");
 }
 
+TEST_F(AssessmentTest, ANumberBeyondTheRangeOfADoubleIsRefusedWithTheBoxsOwnMessage) {
+  struct Case {
+    forms::TextBox* farmdb::frmAss::*box;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {&farmdb::frmAss::SAR, "نسبة الصوديوم المتبادل من 0.01 إلى 100 "},
+      {&farmdb::frmAss::Profile_depth, "ادخل القيمة الرقمية الصحيحة"},
+  };
+  Exec("insert into soil_assessment_table values (10, 100, 2, '0.5', 1, 2, 3, 4, 5, 6, 7)");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Open();
+    TypeAll("1", "1", "1", "1", "1", "1", "1", "1");
+    Type(ass_.get()->*c.box, "1e309");
+    Click(ass_->Save);
+    EXPECT_EQ(dialogs_.Texts(), Texts{c.shown});
+    EXPECT_EQ(Rows(), 0);
+  }
+  // Update tests every number too: the stored row stays as it was.
+  Exec("insert into soil_assessment_table values (10, 100, 1, '0.5', 1, 2, 3, 4, 5, 6, 7)");
+  Open();
+  Type(ass_->Max_d_tc_ss, "-1e400");
+  Click(ass_->Update);
+  EXPECT_EQ(dialogs_.Texts(), Texts{"ادخل القيمة الرقمية الصحيحة"});
+  EXPECT_EQ(StoredRow(), "10 100 1 '0.5' 1 2 3 4 5 6 7");
+  EXPECT_EQ(Rows("fid = 2"), 1);
+}
+
 TEST_F(AssessmentTest, SaveKeepsTheBoronTextAsTyped) {
   Open();
   TypeAll("بورون '1'", "1", "1", "1", "1", "1", "1", "1");

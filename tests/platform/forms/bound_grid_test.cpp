@@ -58,7 +58,7 @@ TEST_F(BoundGridTest, ShowsTheFirstPageOnlyUntilMoreIsWanted) {
   EXPECT_EQ(Shown(999, 1), "row 1000");
   EXPECT_EQ(Shown(3, 1), "row 4");
   EXPECT_EQ(Shown(700, 0), "701");
-  EXPECT_EQ(Shown(5, 2), "20 مايو, 2003");
+  EXPECT_EQ(Shown(5, 2), "20 مايو، 2003");
 }
 
 TEST_F(BoundGridTest, ReadingForTheViewLeavesTheSourceOnItsRow) {
@@ -108,9 +108,9 @@ TEST(FormatCellTest, LongDateShowsDatesAndLeavesOtherValuesAsTheyAre) {
     const char* shown;
   };
   const Case cases[] = {
-      {db::Value("20/05/2003"), "Long Date", "20 مايو, 2003"},
-      {db::Value("2003/05/20"), "Long Date", "20 مايو, 2003"},
-      {db::Value(rt::Date{2024, 1, 5}), "Long Date", "05 يناير, 2024"},
+      {db::Value("20/05/2003"), "Long Date", "20 مايو، 2003"},
+      {db::Value("2003/05/20"), "Long Date", "20 مايو، 2003"},
+      {db::Value(rt::Date{2024, 1, 5}), "Long Date", "05 يناير، 2024"},
       {db::Value("no date"), "Long Date", "no date"},
       {db::Value(""), "Long Date", ""},
       {db::Value(), "Long Date", ""},

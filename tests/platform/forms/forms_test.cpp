@@ -16,6 +16,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/datasource.h"
 #include "platform/forms/dbcombo.h"
+#include "platform/forms/fonts.h"
 #include "platform/forms/form.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/textbox.h"
@@ -152,20 +153,30 @@ TEST(ComboBox, TypingTheStartOfAnEntryCompletesNothing) {
   EXPECT_EQ(f.clicks, 0);
 }
 
-// The columns of the box, inside its frame, where its text is drawn in ink.
-std::pair<int, int> InkedColumns(QLineEdit* edit) {
-  const QImage image = edit->grab().toImage();
+// Where the widget draws in ink (dark pixels), inside a frame of `inset` pixels.
+QRect InkIn(QWidget* widget, int inset = 3) {
+  const QImage image = widget->grab().toImage();
   int left = image.width();
   int right = -1;
-  for (int x = 3; x < image.width() - 3; ++x) {
-    for (int y = 3; y < image.height() - 3; ++y) {
+  int top = image.height();
+  int bottom = -1;
+  for (int x = inset; x < image.width() - inset; ++x) {
+    for (int y = inset; y < image.height() - inset; ++y) {
       if (QColor(image.pixel(x, y)).lightness() < 100) {
         left = std::min(left, x);
         right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
       }
     }
   }
-  return {left, right};
+  return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The columns of the box, inside its frame, where its text is drawn in ink.
+std::pair<int, int> InkedColumns(QLineEdit* edit) {
+  const QRect ink = InkIn(edit);
+  return {ink.left(), ink.right()};
 }
 
 TEST(Alignment, BoxesAndListsShowTheirTextAgainstTheRightEdgeWhateverItsDirection) {
@@ -178,6 +189,32 @@ TEST(Alignment, BoxesAndListsShowTheirTextAgainstTheRightEdgeWhateverItsDirectio
       const auto [left, right] = InkedColumns(edit);
       EXPECT_GT(right, edit->width() - 12) << "the text lies against the box's right edge";
       EXPECT_GT(left, 12) << "not against its left edge";
+    }
+  }
+}
+
+TEST(Alignment, AListShowsItsTextAtTheHeightATextBoxShowsIt) {
+  ListForm f;
+  f.form.setLayoutDirection(Qt::RightToLeft);
+  f.form.setFont(forms::DesignFont("MS Sans Serif", 8.25));
+  for (const int height : {19, 21, 25, 32}) {
+    for (const char* text : {"محافظات القناة", "12.5"}) {
+      SCOPED_TRACE(std::to_string(height) + " pixels high, " + text);
+      f.list->setGeometry(10, 10, 160, height);
+      f.other->setGeometry(10, 60, 130, height);
+      f.list->SetText(text);
+      f.other->SetText(text);
+      f.list->clearFocus();  // no text cursor drawn
+      f.other->clearFocus();
+      QApplication::processEvents();
+      // The list's text part (it has no frame of its own), where it stands in the list.
+      QLineEdit* edit = f.list->lineEdit();
+      const QRect listInk = InkIn(edit, 0).translated(edit->pos());
+      const QRect boxInk = InkIn(f.other);
+      ASSERT_TRUE(listInk.isValid() && boxInk.isValid());
+      EXPECT_NEAR(listInk.center().y(), boxInk.center().y(), 1)
+          << "the list's text sits " << listInk.top() << " pixels down, the box's "
+          << boxInk.top();
     }
   }
 }

@@ -1,0 +1,11 @@
+#pragma once
+// Texts of another direction inside an Arabic message: each is isolated, so that the Arabic
+// around it does not reorder its letters and signs (nor it the Arabic).
+#include <string>
+
+namespace farmdb {
+
+// Isolated in the direction of its own first strong letter (an engine's English words).
+inline std::string Isolated(const std::string& text) { return "\u2068" + text + "\u2069"; }
+
+}  // namespace farmdb

@@ -1,0 +1,92 @@
+#include "platform/forms/accessibility.h"
+
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+
+namespace forms {
+namespace {
+
+// An editable list: named by its label, its value the shown text, its children the text part
+// and, once it has been made, the opened list.
+class AccessibleList : public QAccessibleWidget {
+ public:
+  explicit AccessibleList(QWidget* list) : QAccessibleWidget(list, QAccessible::ComboBox) {
+    addControllingSignal(QLatin1String("activated(int)"));
+  }
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value) return List()->currentText();
+    return QAccessibleWidget::text(kind);
+  }
+
+  int childCount() const override { return static_cast<int>(Children().size()); }
+
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> children = Children();
+    if (index < 0 || index >= children.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(children[index]);
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr) return -1;
+    return static_cast<int>(Children().indexOf(qobject_cast<QWidget*>(child->object())));
+  }
+
+  QStringList actionNames() const override {
+    return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& action) override {
+    if (action == showMenuAction() || action == pressAction()) {
+      List()->showPopup();
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
+  }
+
+ private:
+  QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
+
+  // The opened list is asked for only when it exists: asking the list for it would make it.
+  QList<QWidget*> Children() const {
+    QList<QWidget*> children;
+    if (QLineEdit* edit = List()->lineEdit()) children.append(edit);
+    if (auto* opened = List()->findChild<QAbstractItemView*>()) children.append(opened);
+    return children;
+  }
+};
+
+QAccessibleInterface* ProgramInterfaces(const QString& className, QObject* object) {
+  if (className == QLatin1String("forms::PickList") && object->isWidgetType()) {
+    return new AccessibleList(static_cast<QWidget*>(object));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void NameByLabel(QWidget* control, const QString& caption) {
+  const QString name = caption.trimmed();
+  control->setAccessibleName(name);
+  if (auto* list = qobject_cast<QComboBox*>(control); list != nullptr && list->lineEdit()) {
+    list->lineEdit()->setAccessibleName(name);
+  }
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) {
+    area->verticalScrollBar()->setAccessibleName(name);
+    area->horizontalScrollBar()->setAccessibleName(name);
+  }
+}
+
+void InstallAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(ProgramInterfaces);
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace forms
