@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QTest>
+#include <ostream>
 
 #include "farmdb/climate/frmClimate.h"
 #include "farmdb/shell/frmMsg.h"
@@ -77,6 +78,8 @@ struct WindowButtons {
   bool maximise;
   bool sizable;
 };
+
+void PrintTo(const WindowButtons& c, std::ostream* os) { *os << c.form; }
 
 class WindowButtonsTest : public ::testing::TestWithParam<WindowButtons> {};
 
