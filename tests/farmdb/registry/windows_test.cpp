@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QTest>
+#include <ostream>
 
 #include "farmdb/climate/frmClimate.h"
 #include "farmdb/shell/frmMain.h"
@@ -78,6 +79,8 @@ struct WindowButtons {
   bool maximise;
   bool sizable;
 };
+
+void PrintTo(const WindowButtons& c, std::ostream* os) { *os << c.form; }
 
 class WindowButtonsTest : public ::testing::TestWithParam<WindowButtons> {};
 
