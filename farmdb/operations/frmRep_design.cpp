@@ -57,7 +57,6 @@ void frmRep::Design() {
   for (const OperationKind& kind : OperationKinds()) opTexts.push_back(kind.report.opText);
   OpList = forms::MakeDropDownList(this, "OpList", {2760, 840, 2295, 360}, kText, opTexts);
   Label5 = forms::MakeLabel(this, "Label5", "العملية", {5160, 840, 1095, 360}, kText, OpList);
-  for (forms::TextBox* box : {Date1, Date2}) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   Search1 = forms::MakeButton(this, "Search1", "بحث", {10440, 1380, 1455, 435}, kText);
   Print1 = forms::MakeButton(this, "Print1", "طباعة", {8760, 1380, 1455, 435}, kText);

@@ -93,7 +93,6 @@ void frmAss::BuildBoxes() {
   boxes_.Build(this, kBoxStyle, kLabelStyle);
   for (int i = 0; i < static_cast<int>(std::size(kRows)); ++i) {
     const Row& row = kRows[i];
-    (this->*row.member)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (row.unit != nullptr) {
       forms::MakeUnit(this, std::string("unit_") + row.control, row.unit, kPlaces.Unit(i),
                       kLabelStyle);

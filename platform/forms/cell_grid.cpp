@@ -129,7 +129,10 @@ void CellGrid::SetTextMatrix(int row, int col, const std::string& text) {
   if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return;
   if (row < fixedRows_ && col < fixedCols_) {
     cornerText_ = text;
-    if (corner_ != nullptr) corner_->update();
+    if (corner_ != nullptr) {
+      corner_->setAccessibleName(QString::fromStdString(text));  // a screen reader's name for it
+      corner_->update();
+    }
     return;
   }
   QTableWidgetItem* cell = ItemAt(row, col, true);

@@ -228,6 +228,21 @@ TEST_F(ClimateGridTest, RecordsFillOnlyTheirMonthAndALaterRecordOfAMonthWins) {
   }
 }
 
+// A value without a value in a later record of a month leaves the cell as the earlier record
+// filled it, in columns 1 to 4 and, when the later record has its ra, in columns 5 to 9.
+TEST_F(ClimateGridTest, AStoredNullLeavesItsCellAsItWas) {
+  AddFarmMonth("2",
+               {{"avg_tc", "20"}, {"avg_rh", "55"}, {"ra", "30"}, {"dws", "7"}, {"max_rh", "70"}});
+  AddFarmMonth(
+      "2", {{"avg_tc", "NULL"}, {"avg_rh", "60"}, {"ra", "31"}, {"dws", "NULL"}, {"max_rh", "75"}});
+  Open();
+  EXPECT_EQ(Cell(2, 1), "20");
+  EXPECT_EQ(Cell(2, 2), "60");
+  EXPECT_EQ(Cell(2, 5), "31");
+  EXPECT_EQ(Cell(2, 6), "7");
+  EXPECT_EQ(Cell(2, 7), "75");
+}
+
 TEST_F(ClimateGridTest, SavingWhatWasLoadedKeepsEveryStoredValue) {
   // Months with ra empty and values after it, months with a few values, and a second farm of
   // the same directorate with the same months.

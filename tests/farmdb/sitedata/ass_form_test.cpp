@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/farmdb/sitedata/ass_fixture.h"
+#include "tests/support_gui/ink.h"
 
 namespace {
 
@@ -55,6 +56,18 @@ TEST_F(AssessmentTest, SaveOfEmptyBoxesStoresTheKeyAnEmptyBoronAndSevenZeros) {
   EXPECT_EQ(dialogs_.Shown()[1].title, "خــــطـــــأ");
   EXPECT_EQ(dialogs_.Shown()[1].picture, "error");
   EXPECT_EQ(Rows(), 1);
+}
+
+TEST_F(AssessmentTest, TheBoxesShowTheirTextsAgainstTheirRightEdge) {
+  Open();
+  TypeAll("9", "12", "كلوريد", "150", "20", "3", "40.5", "60");
+  ActivateForm();
+  ass_->Save->setFocus();  // no text cursor in a box
+  for (QLineEdit* box : {ass_->Boron, ass_->Chloride_sulphate, ass_->Max_d_tc_ss}) {
+    const guitest::Ink ink = guitest::InkOf(box);
+    ASSERT_GE(ink.right, 0) << "no text drawn";
+    EXPECT_GE(ink.right, box->width() - 10) << box->objectName().toStdString();
+  }
 }
 
 TEST_F(AssessmentTest, SaveTestsNoRangeAndStoresTheLeadingNumbers) {

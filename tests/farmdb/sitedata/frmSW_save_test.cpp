@@ -1,6 +1,7 @@
 // Saving, editing and deleting the farm's soil and water rows through the form's buttons:
 // the checks in their order with their texts, the values stored, and both rows stored
 // together or neither.
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -126,6 +127,8 @@ struct RefusalCase {
   std::string shown;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
 class SaveRefusalTest : public SaveTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(SaveRefusalTest, TheFirstFailingCheckIsShownAndNothingIsStored) {
@@ -234,6 +237,8 @@ struct StoredCase {
   std::string eciw;
 };
 
+void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
+
 class SaveStoresTest : public SaveTest, public ::testing::WithParamInterface<StoredCase> {};
 
 TEST_P(SaveStoresTest, TheNumbersOfTheTextsAreStored) {
@@ -318,6 +323,8 @@ struct UpdateCase {
   std::string texture = "طينية";
   std::string shown;
 };
+
+void PrintTo(const UpdateCase& c, std::ostream* os) { *os << c.name; }
 
 class UpdateRefusalTest : public SaveTest, public ::testing::WithParamInterface<UpdateCase> {};
 

@@ -11,33 +11,11 @@
 #include "platform/forms/cell_grid.h"
 #include "platform/forms/form.h"
 #include "platform/forms/twips.h"
+#include "tests/platform/forms/grid_form.h"
 
 namespace {
 
-// A shown right-to-left form holding a 5 x 4 grid with one fixed row and column.
-struct GridForm {
-  forms::Form form;
-  forms::CellGrid* grid;
-  int clicks = 0;
-  GridForm() {
-    form.resize(400, 300);
-    grid = new forms::CellGrid(&form);
-    grid->setGeometry(10, 20, 300, 200);
-    grid->SetRows(5);
-    grid->SetCols(4);
-    grid->SetFormatString("الرقم|أ|ب|ج");
-    QObject::connect(grid, &forms::CellGrid::Click, [this] { ++clicks; });
-    form.ShowModeless();
-    QApplication::setActiveWindow(&form);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-  }
-  QRect CellRect(int row, int col) const {
-    return grid->visualRect(grid->model()->index(row - 1, col - 1));
-  }
-  void Click(int row, int col) {
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellRect(row, col).center());
-  }
-};
+using gridtest::GridForm;
 
 TEST(CellGrid, TextsOfFixedAndOtherCells) {
   GridForm f;
