@@ -17,11 +17,12 @@ namespace {
 
 using Form = frmPlant&;
 
-// The text a check refuses with: as written, or made from the boxes (a limit written in).
+// The text a check refuses with: as written, or made from the boxes (a limit written in). Both
+// convert implicitly, so that a row of the table gives either.
 class CheckText {
  public:
-  constexpr CheckText(const char* text) : fixed_(text) {}  // NOLINT: a text stands as it is
-  constexpr CheckText(std::string (*made)(const frmPlant&)) : made_(made) {}  // NOLINT
+  constexpr CheckText(const char* text) : fixed_(text) {}
+  constexpr CheckText(std::string (*made)(const frmPlant&)) : made_(made) {}
   std::string For(const frmPlant& form) const { return made_ != nullptr ? made_(form) : fixed_; }
 
  private:

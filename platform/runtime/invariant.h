@@ -5,6 +5,7 @@
 #include <source_location>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace rt {
 
@@ -12,7 +13,10 @@ inline void Invariant(bool holds, const char* what,
                       std::source_location where = std::source_location::current()) {
   if (holds) [[likely]]
     return;
-  throw std::logic_error(std::string(what) + " (" + where.file_name() + ":" +
+  // The source file's own name, without the folders it was built in.
+  const std::string_view file = where.file_name();
+  const std::string_view name = file.substr(file.find_last_of('/') + 1);
+  throw std::logic_error(std::string(what) + " (" + std::string(name) + ":" +
                          std::to_string(where.line()) + ")");
 }
 
