@@ -27,6 +27,7 @@
 #include "farmdb/operations/report_lines.h"
 #include "farmdb/shell/Module1.h"
 #include "farmdb/shell/farm_key.h"
+#include "farmdb/shell/messages.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/application.h"
@@ -124,16 +125,16 @@ std::size_t RawSearchAll() {
 // range covers whole), made into the same lines and written to a file. With `keep`, the lines
 // are also kept, so that writing them alone can be timed.
 std::size_t RawPrintToFile(const std::string& file, std::vector<std::string>* keep = nullptr) {
-  const farmdb::ReportKind& kind = *farmdb::ReportKindOf("رى");
+  const farmdb::OperationKind& kind = *farmdb::OperationKindOfReportText("رى");
   std::FILE* out = std::fopen(file.c_str(), "wb");
   if (out == nullptr) throw std::runtime_error("cannot write " + file);
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(farmdb::AppDb->handle(), kFarmQuery, -1, &st, nullptr);
   std::vector<int> cols;
-  for (const std::string& name : kind.printed) cols.push_back(ColumnOf(st, name));
-  const std::string blanks(static_cast<std::size_t>(kind.blanks), ' ');
+  for (const std::string& name : kind.report.printed) cols.push_back(ColumnOf(st, name));
+  const std::string blanks(static_cast<std::size_t>(kind.report.blanks), ' ');
   std::size_t lines = 0;
-  std::fputs((kind.title + "\n" + kind.header + "\n").c_str(), out);
+  std::fputs((kind.report.title + "\n" + kind.report.header + "\n").c_str(), out);
   std::string line;
   while (sqlite3_step(st) == SQLITE_ROW) {
     line.clear();
@@ -411,7 +412,7 @@ int main(int argc, char** argv) {
     if (arg.rfind("--child=", 0) == 0) child = arg.substr(8);
     if (arg.rfind("--db=", 0) == 0) DatabasePath() = arg.substr(5);
   }
-  forms::Application app(argc, argv);
+  forms::Application app(argc, argv, farmdb::kErrorTitle);
   // Measured as on a machine with no printer: the pages would go to a file.
   forms::Printer::SetPrinterList([] { return std::vector<forms::PrinterEntry>{}; });
   if (!child.empty()) return Child(child);

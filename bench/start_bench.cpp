@@ -15,6 +15,7 @@
 #include "bench/bench_util.h"
 #include "farmdb/registry/frmPlant.h"
 #include "farmdb/shell/database_file.h"
+#include "farmdb/shell/messages.h"
 #include "platform/forms/application.h"
 #include "tests/support/test_db.h"
 
@@ -27,7 +28,7 @@ int RunUntilIdle(QApplication& app) {
 }
 
 int StartForm(int argc, char** argv) {
-  forms::Application app(argc, argv);
+  forms::Application app(argc, argv, farmdb::kErrorTitle);
   app.setApplicationName("OrvaneDb");
   farmdb::frmPlant start(farmdb::kDatabaseFile);
   start.ShowModeless();

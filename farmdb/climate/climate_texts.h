@@ -7,5 +7,7 @@ inline constexpr const char* kClimateNoDataHint =
 inline constexpr const char* kClimateReferenceHint =
     "هذه بيانات المحافظة إذا كانت مناسبة لك إحفظها";
 inline constexpr const char* kClimateSaved = "تم تخزين بيانات المناخ";
+// The refusal of a text that is not a number.
+inline constexpr const char* kLettersError = "لا يسمح بأدخال حروف هجاء ";
 
 }  // namespace farmdb

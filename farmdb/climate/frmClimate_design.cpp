@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <string>
 
+#include "farmdb/climate/climate_columns.h"
 #include "farmdb/climate/frmClimate.h"
-#include "farmdb/climate/grid_columns.h"
 #include "farmdb/shell/handlers.h"
 #include "platform/forms/builders.h"
 #include "platform/forms/fonts.h"
@@ -30,9 +30,8 @@ frmClimate::frmClimate() {
 frmClimate::~frmClimate() = default;
 
 void frmClimate::BuildControls() {
-  Label1 = forms::MakeLabel(this, "Label1", "بيانات المناخ", {0, 120, 11250, 495},
-                            {"Simplified Arabic", 14.25, true, {}});
-  Label1->setAlignment(Qt::AlignCenter);
+  Label1 = forms::MakeHeading(this, "Label1", "بيانات المناخ", {0, 120, 11250, 495},
+                              {"Simplified Arabic", 14.25, true, {}});
 
   Frame1 = forms::MakeFrame(this, "Frame1", "بيانات المناخ", {0, 720, 11175, 3735},
                             {"Times New Roman", 12, true, {}});
@@ -42,13 +41,13 @@ void frmClimate::BuildControls() {
   MSFlexGrid2->setFont(forms::DesignFont("MS Sans Serif", 8.25));
   MSFlexGrid2->setGeometry(forms::TwipsRect(120, 360, 10995, 3255));
   MSFlexGrid2->SetRows(13);
-  MSFlexGrid2->SetCols(10);
+  MSFlexGrid2->SetCols(1 + kClimateColumnCount);  // the months, then the values
   MSFlexGrid2->SetFixedRows(1);
   MSFlexGrid2->SetFixedCols(1);
   // Headings over two lines, so that the twelve months and nine values show whole.
   MSFlexGrid2->SetWordWrap(true);
   std::string format = kMonthHeading;
-  for (const GridColumn& column : kGridColumns) format += std::string("|") + column.heading;
+  for (const ClimateColumn& column : kClimateColumns) format += std::string("|") + column.heading;
   MSFlexGrid2->SetFormatString(format);
   MSFlexGrid2->setAccessibleName("بيانات المناخ");
 

@@ -2,9 +2,9 @@
 // follows it when the grid scrolls.
 #include <cmath>
 
-#include "farmdb/climate/climate_values.h"
+#include "farmdb/climate/climate_columns.h"
+#include "farmdb/climate/climate_texts.h"
 #include "farmdb/climate/frmClimate.h"
-#include "farmdb/climate/grid_columns.h"
 #include "farmdb/shell/messages.h"
 #include "platform/forms/twips.h"
 #include "platform/runtime/numbers.h"
@@ -23,7 +23,7 @@ void frmClimate::MSFlexGrid2_Click() {
   EditCol = static_cast<std::int16_t>(MSFlexGrid2->Col());
   EditRow = static_cast<std::int16_t>(MSFlexGrid2->Row());
   const int n = MSFlexGrid2->Col();
-  if (n < 1 || n > 9) return;
+  if (n < 1 || n > kClimateColumnCount) return;
 
   PlaceEditor();
   Text1->setVisible(true);
@@ -37,8 +37,8 @@ void frmClimate::PlaceEditor() {
   // the column's divisor.
   const int top = TopOf(MSFlexGrid2) + MSFlexGrid2->RowPos(EditRow) + TopOf(Frame1);
   const int width = MSFlexGrid2->ColWidth(EditCol);
-  const double left = LeftOf(MSFlexGrid2) + MSFlexGrid2->ColPos(EditCol) +
-                      width / GridColumnOf(EditCol).divisor;
+  const double left =
+      LeftOf(MSFlexGrid2) + MSFlexGrid2->ColPos(EditCol) + width / ClimateColumnOf(EditCol).divisor;
   Text1->setGeometry(forms::TwipsRect(static_cast<int>(std::lround(left)), top, width, 280));
 }
 

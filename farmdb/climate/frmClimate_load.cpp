@@ -1,7 +1,7 @@
 // The climate grid's load: the farm's months, or its governorate's and directorate's.
+#include "farmdb/climate/climate_columns.h"
 #include "farmdb/climate/climate_texts.h"
 #include "farmdb/climate/frmClimate.h"
-#include "farmdb/climate/grid_columns.h"
 #include "farmdb/shell/Module1.h"
 
 namespace farmdb {
@@ -27,7 +27,7 @@ void frmClimate::Form_Load() {
   Data7->SetDatabase(AppDb);
   Dataref->SetDatabase(AppDb);
   // Texts stand in the middle of their cells.
-  for (int col = 0; col <= 9; ++col) {
+  for (int col = 0; col <= kClimateColumnCount; ++col) {
     MSFlexGrid2->SetColAlignment(col, forms::CellAlign::CenterCenter);
   }
   for (int month = 1; month <= 12; ++month) {
@@ -61,16 +61,15 @@ void frmClimate::FillGrid(MonthValues values) {
     }
     if (row == 0) continue;  // no month of the year
 
-    // A column without a value leaves its cell as it is.
-    auto put = [&](int col) {
-      const db::Value value = ClimateRs->Field(GridColumnOf(col).column);
-      if (!value.IsNull()) MSFlexGrid2->SetTextMatrix(row, col, value.AsText());
-    };
-    for (int col = 1; col <= 4; ++col) put(col);
     // The farm's own months show every stored value, so that a save of what was loaded keeps
-    // it; an offered month without ra offers none of the five values from ra on.
-    if (values == MonthValues::Stored || !ClimateRs->Field("ra").IsNull()) {
-      for (int col = 5; col <= 9; ++col) put(col);
+    // it; an offered month without ra offers none of the values from ra on.
+    const bool withRa = values == MonthValues::Stored || !ClimateRs->Field("ra").IsNull();
+    for (int col = 1; col <= kClimateColumnCount; ++col) {
+      const ClimateColumn& column = ClimateColumnOf(col);
+      if (column.withRa && !withRa) continue;
+      // A column without a value leaves its cell as it is.
+      const db::Value value = ClimateRs->Field(column.column);
+      if (!value.IsNull()) MSFlexGrid2->SetTextMatrix(row, col, value.AsText());
     }
   }
 }

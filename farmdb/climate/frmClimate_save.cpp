@@ -1,7 +1,7 @@
 // Save: every cell tested, then the farm's months replaced by twelve rows in one change.
+#include "farmdb/climate/climate_columns.h"
 #include "farmdb/climate/climate_texts.h"
 #include "farmdb/climate/frmClimate.h"
-#include "farmdb/climate/grid_columns.h"
 #include "farmdb/shell/Module1.h"
 #include "farmdb/shell/messages.h"
 #include "platform/db/transaction.h"
@@ -11,8 +11,9 @@ namespace farmdb {
 void frmClimate::Save_Click() {
   // 1. The cells, month by month and column by column; the first refusal ends the save.
   for (int month = 1; month <= 12; ++month) {
-    for (int col = 1; col <= 9; ++col) {
-      if (auto refusal = CellRefusal(GridColumnOf(col), MSFlexGrid2->TextMatrix(month, col))) {
+    for (int col = 1; col <= kClimateColumnCount; ++col) {
+      if (const Refusal refusal =
+              CellRefusal(ClimateColumnOf(col), MSFlexGrid2->TextMatrix(month, col))) {
         ShowError(*refusal);
         return;
       }
@@ -33,8 +34,8 @@ void frmClimate::Save_Click() {
     ClimateRs->SetField("did", farm.did);
     ClimateRs->SetField("fid", farm.fid);
     ClimateRs->SetField("month", static_cast<std::int16_t>(month));
-    for (int col = 1; col <= 9; ++col) {
-      ClimateRs->SetField(GridColumnOf(col).column, MSFlexGrid2->TextMatrix(month, col));
+    for (int col = 1; col <= kClimateColumnCount; ++col) {
+      ClimateRs->SetField(ClimateColumnOf(col).column, MSFlexGrid2->TextMatrix(month, col));
     }
     ClimateRs->Update();
   }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "farmdb/shell/refusal.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/bound_boxes.h"
 #include "platform/forms/controls.h"
@@ -69,9 +70,9 @@ class frmClm : public forms::Form {
   std::string MonthRowSql() const;
   std::string ReferenceRowSql() const;
   std::string ReferenceCriterion() const;
-  // The checks of Save and Update, in order: the first that fails shows its message, and the
-  // result is true.
-  bool Refused();
+  // The checks of Save and Update, in order; the first that fails refuses. Sets ClimateSql to
+  // the month's row once every text is a number.
+  Refusal MonthRefusal();
   // The farm's key, the month and the nine values, in the order Save and Update write them.
   void WriteMonth(db::Recordset& row) const;
   // Shows a message of the form's own kind.

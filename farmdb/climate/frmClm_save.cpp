@@ -42,25 +42,18 @@ constexpr std::array<Range, 9> kRanges = {{
 
 }  // namespace
 
-bool frmClm::Refused() {
+Refusal frmClm::MonthRefusal() {
   // 1. Every text a number (an empty box is none).
   for (forms::TextBox* box : {avg_rh, avg_tc, ash, msh, ra, dws, max_rh, mws, nws}) {
-    if (!rt::IsNumeric(box->Text())) {
-      Refuse(kEnterNumber);
-      return true;
-    }
+    if (!rt::IsNumeric(box->Text())) return kEnterNumber;
   }
   // 2.
   ClimateSql = MonthRowSql();
   // 3. Each number within its range, both ends included.
-  for (const Range& range : kRanges) {
+  return FirstRefusal(kRanges, [this](const Range& range) {
     const double value = rt::ToNumber((this->*range.box)->Text()).value_or(0);
-    if (value < range.low || value > range.high) {
-      Refuse(range.refusal);
-      return true;
-    }
-  }
-  return false;
+    return RefuseWhen(value < range.low || value > range.high, range.refusal);
+  });
 }
 
 void frmClm::WriteMonth(db::Recordset& row) const {
@@ -75,7 +68,10 @@ void frmClm::WriteMonth(db::Recordset& row) const {
 }
 
 void frmClm::Save_Click() {
-  if (Refused()) return;
+  if (const Refusal refusal = MonthRefusal()) {
+    Refuse(*refusal);
+    return;
+  }
   ClimateRs = AppDb->OpenRecordset(ClimateSql);
   if (ClimateRs->Eof()) {
     ClimateRs->AddNew();
@@ -89,7 +85,10 @@ void frmClm::Save_Click() {
 }
 
 void frmClm::Update_Click() {
-  if (Refused()) return;
+  if (const Refusal refusal = MonthRefusal()) {
+    Refuse(*refusal);
+    return;
+  }
   ClimateSql = MonthRowSql();
   ClimateRs = AppDb->OpenRecordset(ClimateSql);
   if (ClimateRs->Eof()) {

@@ -5,43 +5,22 @@
 #include "farmdb/shell/handlers.h"
 
 namespace farmdb {
-namespace {
 
-// From the top, in the order the form empties and writes them. Three of the lists have no
-// entries: the user types their text.
-std::vector<forms::BoxDecl> HarvestBoxes() {
+frmHarv::frmHarv(QWidget* parent) : OperationForm(OperationKindOfForm("frmHarv"), parent) {
   using namespace oplayout;
-  return {
-      Text(0, "Date1", "date", "Label4", "التاريخ"),
-      List(1, "Rank", "rank", "Label5", "الدرجة", {"أولى", "ثانية", "تصدير"}),
-      Quantity(2, "Qty", "qty", "Label2", "الكمية "),
-      Unit(2, "Unit", "unit", "Label7", "الوحدة"),
-      List(3, "Methode", "method_of_application", "Label10", "الطريقة"),
-      List(4, "Tool", "tool", "Label8", "الاداة"),
-      List(5, "Advisor", "advisor", "Label9", "مصدر العملية", AdvisorEntries()),
-      Remark(6, "Remark", "remark", "Label6", "ملاحظات"),
-  };
-}
-
-}  // namespace
-
-frmHarv::frmHarv(QWidget* parent) : OperationForm(HarvestKind(), HarvestBoxes(), parent) {
-  Date1 = Boxes().TextBoxOf("Date1");
-  Rank = Boxes().ListOf("Rank");
-  Qty = Boxes().TextBoxOf("Qty");
-  Unit = Boxes().ListOf("Unit");
-  Methode = Boxes().ListOf("Methode");
-  Tool = Boxes().ListOf("Tool");
-  Advisor = Boxes().ListOf("Advisor");
-  Remark = Boxes().MemoOf("Remark");
-  Label4 = Boxes().LabelOf("Date1");
-  Label5 = Boxes().LabelOf("Rank");
-  Label2 = Boxes().LabelOf("Qty");
-  Label7 = Boxes().LabelOf("Unit");
-  Label10 = Boxes().LabelOf("Methode");
-  Label8 = Boxes().LabelOf("Tool");
-  Label9 = Boxes().LabelOf("Advisor");
-  Label6 = Boxes().LabelOf("Remark");
+  // From the top, in the order the form empties and writes them. Three of the lists have no
+  // entries: the user types their text.
+  Build({
+      TextRow(0, "Date1", "date", "Label4", "التاريخ").Keep(Date1, Label4),
+      ListRow(1, "Rank", "rank", "Label5", "الدرجة", {"أولى", "ثانية", "تصدير"}).Keep(Rank, Label5),
+      QuantityRow(2, "Qty", "qty", "Label2", "الكمية ").Keep(Qty, Label2),
+      UnitRow(2, "Unit", "unit", "Label7", "الوحدة").Keep(Unit, Label7),
+      ListRow(3, "Methode", "method_of_application", "Label10", "الطريقة").Keep(Methode, Label10),
+      ListRow(4, "Tool", "tool", "Label8", "الاداة").Keep(Tool, Label8),
+      ListRow(5, "Advisor", "advisor", "Label9", "مصدر العملية", AdvisorEntries())
+          .Keep(Advisor, Label9),
+      RemarkRow(6, "Remark", "remark", "Label6", "ملاحظات").Keep(Remark, Label6),
+  });
   On(Date1, &forms::TextBox::LostFocus, this, &frmHarv::Date1_LostFocus);
   On(Qty, &forms::TextBox::LostFocus, this, &frmHarv::Qty_LostFocus);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The operations report: one kind of the chosen farm's operations between two dates, in the
 // kind's grid, and printed.
-#include <array>
 #include <string>
+#include <vector>
 
 #include "farmdb/operations/report_lines.h"
 #include "platform/forms/bound_grid.h"
@@ -18,8 +18,6 @@ namespace farmdb {
 class frmRep : public forms::Form {
   Q_OBJECT
  public:
-  static constexpr std::size_t kKinds = 6;
-
   frmRep();
   ~frmRep() override;
 
@@ -58,8 +56,8 @@ class frmRep : public forms::Form {
 
  private:
   void Design();
-  // The data source and grid of a kind, by its place in the kinds table.
-  std::size_t IndexOf(const ReportKind& kind) const;
+  // The data source and grid of a kind, by its place in the table of operation kinds.
+  std::size_t IndexOf(const OperationKind& kind) const;
 
   void Date1_LostFocus();
   void Date2_LostFocus();
@@ -74,8 +72,9 @@ class frmRep : public forms::Form {
   // Hands the printed document over and tells the user where it went.
   void EndReport();
 
-  std::array<forms::DataSource*, kKinds> sources_{};
-  std::array<forms::BoundGrid*, kKinds> grids_{};
+  // One data source and one grid for each kind, in the order of the table of operation kinds.
+  std::vector<forms::DataSource*> sources_;
+  std::vector<forms::BoundGrid*> grids_;
   std::string ReportSql;
   forms::Printer printer_;
 };

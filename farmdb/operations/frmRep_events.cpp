@@ -7,6 +7,7 @@
 #include "farmdb/shell/Module1.h"
 #include "farmdb/shell/farm_key.h"
 #include "farmdb/shell/handlers.h"
+#include "farmdb/shell/messages.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/date.h"
 
@@ -14,14 +15,13 @@ namespace farmdb {
 
 namespace {
 
-constexpr const char* kErrorTitle = "خــــطـــــأ";
 constexpr const char* kDateMessage = "التاريخ غير صحيح";
 
 // A row added in a grid belongs to the chosen farm and takes the farm's next operation id,
 // as a row saved by the operation forms does; with no id left the row is refused.
-void FillNewOperation(const ReportKind& kind, db::Recordset& row) {
+void FillNewOperation(const OperationKind& kind, db::Recordset& row) {
   const FarmKey key = ReadFarmKey();
-  const std::optional<std::int16_t> id = NextOperationId(kind.table, kind.idColumn, key);
+  const std::optional<std::int16_t> id = NextOperationId(kind, key);
   if (!id) throw db::DbError(kIdsExhausted);
   row.SetField("gid", key.gid);
   row.SetField("did", key.did);
@@ -33,9 +33,9 @@ void FillNewOperation(const ReportKind& kind, db::Recordset& row) {
 
 void frmRep::Form_Load() {
   const auto load = Guarded([this] {
-    for (std::size_t i = 0; i < kKinds; ++i) {
+    for (std::size_t i = 0; i < sources_.size(); ++i) {
       sources_[i]->SetDatabase(AppDb);
-      const ReportKind& kind = ReportKinds()[i];
+      const OperationKind& kind = OperationKinds()[i];
       grids_[i]->SetNewRowDefaults([&kind](db::Recordset& row) { FillNewOperation(kind, row); });
     }
     printer_.SetPdfFile(ReportPdfPath(AppDb->path()));
@@ -59,10 +59,10 @@ void frmRep::Date2_LostFocus() {
 }
 
 void frmRep::Search1_Click() {
-  const ReportKind* kind = ReportKindOf(OpList->Text());
+  const OperationKind* kind = OperationKindOfReportText(OpList->Text());
   if (kind == nullptr) return;
   const std::size_t at = IndexOf(*kind);
-  for (std::size_t i = 0; i < kKinds; ++i) grids_[i]->setVisible(i == at);
+  for (std::size_t i = 0; i < grids_.size(); ++i) grids_[i]->setVisible(i == at);
 
   const std::string from = Date1->Text();
   const std::string to = Date2->Text();

@@ -6,6 +6,7 @@
 
 #include "farmdb/operations/frmRep.h"
 #include "farmdb/shell/Module1.h"
+#include "farmdb/shell/messages.h"
 #include "platform/db/transaction.h"
 #include "platform/forms/msgbox.h"
 
@@ -13,8 +14,6 @@ namespace farmdb {
 
 namespace {
 
-constexpr const char* kErrorTitle = "خــــطـــــأ";
-constexpr const char* kNoticeTitle = "معلومة";
 constexpr const char* kSavedToFile = "لا توجد طابعة مثبتة، فحفظ التقرير في الملف: ";
 constexpr const char* kPdfName = "تقرير العمليات.pdf";
 
@@ -38,7 +37,7 @@ void frmRep::Print1_Click() {
     printer_.SetCurrent(chosen->name);
   }
 
-  const ReportKind* kind = ReportKindOf(OpList->Text());
+  const OperationKind* kind = OperationKindOfReportText(OpList->Text());
   if (kind == nullptr) return;
   forms::DataSource* source = sources_[IndexOf(*kind)];
   // A kind not searched yet holds its whole table, opened when first asked for.

@@ -10,6 +10,7 @@
 
 #include "farmdb/operations/operation_id.h"
 #include "farmdb/operations/operation_kind.h"
+#include "farmdb/shell/refusal.h"
 #include "platform/forms/bound_boxes.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/datasource.h"
@@ -44,9 +45,11 @@ class OperationForm : public forms::Form {
   forms::DataSource* Data1 = nullptr;
 
  protected:
-  // Builds the form: its title, its boxes in the declared order, the buttons beneath them.
-  OperationForm(const OperationKind& kind, std::vector<forms::BoxDecl> boxes,
-                QWidget* parent = nullptr);
+  // Sets the form up with its title; each form then builds its boxes.
+  OperationForm(const OperationKind& kind, QWidget* parent);
+  // Builds the boxes in the declared order, each bound to its column, and the buttons beneath
+  // them; the form is then whole.
+  void Build(std::vector<forms::BoxDecl> boxes);
 
   void Form_Load() override;
 
@@ -72,8 +75,8 @@ class OperationForm : public forms::Form {
   // The id of the shown row; none when no row is shown.
   std::optional<double> ShownId() const;
   // The tests Save and Update make of the boxes before writing: a date text that is a date, a
-  // quantity whose number a double holds. The first that fails shows its message; true then.
-  bool RowRefused();
+  // quantity whose number a double holds.
+  Refusal RowRefusal() const;
   // The notices and messages of the form, in the standard message box.
   void Tell(const Notice& notice);
   void Refuse(const std::string& text);
@@ -82,7 +85,7 @@ class OperationForm : public forms::Form {
   // box, if any, is no click.
   void RefusedOnLeave();
 
-  OperationKind kind_;
+  const OperationKind& kind_;
   forms::BoundBoxes boxes_;
   bool refusedOnLeave_ = false;
   bool clickVoided_ = false;

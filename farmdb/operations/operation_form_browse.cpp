@@ -59,18 +59,18 @@ void OperationForm::DateBoxLeft(forms::TextBox& box) {
   box.SetText(rt::ReformatDate(box.Text(), rt::DateFormat::DayFirst));
   // A box is tested when the user moves on to another control of the form, not when a
   // message box (another box's refusal) or another window takes the focus.
-  if (!kind_.leaveChecks || !forms::FocusStaysIn(this)) return;
+  if (!kind_.form.leaveChecks || !forms::FocusStaysIn(this)) return;
   if (!rt::IsDate(box.Text())) {
-    Refuse(kind_.dateMessage);
+    Refuse(kind_.form.dateMessage);
     box.SetText("");
     RefusedOnLeave();
   }
 }
 
 void OperationForm::QuantityBoxLeft(forms::TextBox& box) {
-  if (!kind_.leaveChecks || !forms::FocusStaysIn(this)) return;
+  if (!kind_.form.leaveChecks || !forms::FocusStaysIn(this)) return;
   if (!rt::IsNumeric(box.Text())) {
-    Refuse(kind_.quantityMessage);
+    Refuse(kind_.form.quantityMessage);
     box.SetText("");
     RefusedOnLeave();
   }

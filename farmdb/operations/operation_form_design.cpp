@@ -8,7 +8,6 @@
 #include "farmdb/operations/operation_layout.h"
 #include "farmdb/shell/form_styles.h"
 #include "farmdb/shell/handlers.h"
-#include "platform/forms/fonts.h"
 
 namespace farmdb {
 namespace {
@@ -33,32 +32,29 @@ int BoxesBottom(const std::vector<forms::BoxDecl>& decls) {
 
 }  // namespace
 
-OperationForm::OperationForm(const OperationKind& kind, std::vector<forms::BoxDecl> boxes,
-                             QWidget* parent)
-    : forms::Form(parent), kind_(kind), boxes_(std::move(boxes)) {
-  setObjectName(QString::fromStdString(kind_.name));
-  setWindowTitle(QString::fromStdString(kind_.caption));
-  SetBorder(forms::Border::FixedSingle, false, false);
-  setFont(forms::DesignFont(styles::kForm.family, styles::kForm.points));
+OperationForm::OperationForm(const OperationKind& kind, QWidget* parent)
+    : forms::Form(parent), kind_(kind) {
+  SetUpDataForm(*this, kind_.form.name, kind_.form.caption);
 
   Data1 = new forms::DataSource(this);
   Data1->setObjectName("Data1");
   Data1->SetRecordSource(kind_.table);
 
-  Label1 = forms::MakeLabel(this, "Label1", kind_.caption,
-                            {kMargin, 120, oplayout::kFormWidth - 2 * kMargin, 540}, kTitleStyle);
-  Label1->setAlignment(Qt::AlignCenter);
+  Label1 = forms::MakeHeading(this, "Label1", kind_.form.caption,
+                              {kMargin, 120, oplayout::kFormWidth - 2 * kMargin, 540}, kTitleStyle);
+}
 
+void OperationForm::Build(std::vector<forms::BoxDecl> boxes) {
+  boxes_ = forms::BoundBoxes(std::move(boxes));
   boxes_.Build(this, kBoxStyle, kLabelStyle);
   boxes_.BindTo(*Data1);
-  // The labels align their text to the right, against their boxes.
   for (const forms::BoxDecl& decl : boxes_.Decls()) {
-    boxes_.LabelOf(decl.control)->setAlignment(Qt::AlignRight | Qt::AlignAbsolute |
-                                               Qt::AlignVCenter);
-  }
-  // A list's entries may be longer than its box: its drop-down shows them whole.
-  for (const forms::BoxDecl& decl : boxes_.Decls()) {
-    if (forms::ComboBox* list = boxes_.ListOf(decl.control)) {
+    // The labels align their text to the right, against their boxes.
+    boxes_.LabelOf(decl.control)
+        ->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    // A list's entries may be longer than its box: its drop-down shows them whole.
+    if (decl.kind == forms::BoxKind::List) {
+      forms::ComboBox* list = boxes_.ListOf(decl.control);
       list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 24);
     }
   }
@@ -69,7 +65,7 @@ OperationForm::OperationForm(const OperationKind& kind, std::vector<forms::BoxDe
 
   SetTabOrder();
 
-  if (!kind_.formRightToLeft) {
+  if (!kind_.form.rightToLeft) {
     // The form itself runs left to right; each of its controls keeps right to left.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       child->setLayoutDirection(Qt::RightToLeft);

@@ -16,13 +16,16 @@ void OperationForm::Update_Click() {
     return;
   }
   // The boxes are tested as Save tests them: no date that Save refuses is stored.
-  if (RowRefused()) return;
+  if (const Refusal refusal = RowRefusal()) {
+    Refuse(*refusal);
+    return;
+  }
   const FarmKey key = ReadFarmKey();
   const std::string n = rt::NumberText(*id);
 
   // 2. and 3. The row edited: the farm key, the same id, then the form's columns.
-  auto rows =
-      AppDb->OpenRecordset("select * from " + kind_.table + key.WhereClause() + kind_.idClause + n);
+  auto rows = AppDb->OpenRecordset("select * from " + kind_.table + key.WhereClause() +
+                                   IdClause(kind_) + n);
   if (rows->Eof()) {
     rows->Close();
     Refuse(kNoShownRow);
@@ -39,8 +42,8 @@ void OperationForm::Update_Click() {
 
   // 4. The edited row shown again, then 5. the notice.
   Data1->Refresh();
-  Data1->Recordset()->FindFirst(" " + key.Criterion() + kind_.idClause + n);
-  Tell(kind_.updateNotice);
+  Data1->Recordset()->FindFirst(" " + key.Criterion() + IdClause(kind_) + n);
+  Tell(kind_.form.updateNotice);
 }
 
 void OperationForm::Delete_Click() {
@@ -51,17 +54,17 @@ void OperationForm::Delete_Click() {
   }
   // 1. The question; No ends the action.
   if (forms::MsgBox(kDeleteQuestion, forms::MsgButtons::YesNo, forms::MsgIcon::None,
-                    kind_.deleteTitle, this) != forms::MsgAnswer::Yes) {
+                    kind_.form.deleteTitle, this) != forms::MsgAnswer::Yes) {
     return;
   }
   // 2. and 3. The shown row deleted.
   const std::optional<double> id = ShownId();
   if (!id) return;
   const FarmKey key = ReadFarmKey();
-  AppDb->Execute("delete from " + kind_.table + key.WhereClause() + kind_.idClause +
+  AppDb->Execute("delete from " + kind_.table + key.WhereClause() + IdClause(kind_) +
                  rt::NumberText(*id));
   // 4. The notice, then 5. the farm's first remaining row shown.
-  Tell(kind_.deleteNotice);
+  Tell(kind_.form.deleteNotice);
   Data1->Refresh();
 }
 

@@ -17,15 +17,18 @@ void OperationForm::Save_Click() {
   const std::string& table = kind_.table;
 
   // 1. The new id: the farm's largest id in the table plus 1, 1 for its first row.
-  const std::optional<std::int16_t> newId = NextOperationId(table, kind_.idColumn, key);
+  const std::optional<std::int16_t> newId = NextOperationId(kind_, key);
   if (!newId) {
     Refuse(kIdsExhausted);
     return;
   }
 
   // 2. The same-date question, for a date text that is a date (the boxes are tested first).
-  if (RowRefused()) return;
-  const std::string dateText = boxes_.Text(kind_.dateBox);
+  if (const Refusal refusal = RowRefusal()) {
+    Refuse(*refusal);
+    return;
+  }
+  const std::string dateText = boxes_.Text(kind_.form.dateBox);
   {
     auto sameDate =
         AppDb->OpenRecordset("select * from " + table + key.WhereClause() + " and DateValue(" +
@@ -34,7 +37,7 @@ void OperationForm::Save_Click() {
     const bool found = !sameDate->Eof();
     sameDate->Close();
     if (found && forms::MsgBox(kSameDateQuestion, forms::MsgButtons::YesNo, forms::MsgIcon::None,
-                               kind_.sameDateTitle, this) != forms::MsgAnswer::Yes) {
+                               kind_.form.sameDateTitle, this) != forms::MsgAnswer::Yes) {
       return;
     }
   }
@@ -51,23 +54,16 @@ void OperationForm::Save_Click() {
   rows->Close();
 
   // 4. and 5. The notice, then the farm's last row shown.
-  Tell(kind_.saveNotice);
+  Tell(kind_.form.saveNotice);
   Data1->Refresh();
   Last_Click();
 }
 
-bool OperationForm::RowRefused() {
+Refusal OperationForm::RowRefusal() const {
   // A date that is no date could never be found by a report's search; a quantity beyond the
   // range of a double would be stored as an infinity.
-  if (!rt::IsDate(boxes_.Text(kind_.dateBox))) {
-    Refuse(kind_.dateMessage);
-    return true;
-  }
-  if (!rt::ValFits(boxes_.Text(kind_.quantityBox))) {
-    Refuse(kind_.quantityMessage);
-    return true;
-  }
-  return false;
+  if (!rt::IsDate(boxes_.Text(kind_.form.dateBox))) return kind_.form.dateMessage;
+  return RefuseWhen(!rt::ValFits(boxes_.Text(kind_.form.quantityBox)), kind_.form.quantityMessage);
 }
 
 }  // namespace farmdb

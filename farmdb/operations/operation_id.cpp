@@ -6,10 +6,9 @@
 
 namespace farmdb {
 
-std::optional<std::int16_t> NextOperationId(const std::string& table, const std::string& idColumn,
-                                            const FarmKey& farm) {
-  auto largest = AppDb->OpenRecordset("select Max(" + idColumn + ") as Max1 from " + table +
-                                      farm.WhereClause());
+std::optional<std::int16_t> NextOperationId(const OperationKind& kind, const FarmKey& farm) {
+  auto largest = AppDb->OpenRecordset("select Max(" + kind.idColumn + ") as Max1 from " +
+                                      kind.table + farm.WhereClause());
   const db::Value max1 = largest->Field("Max1");
   largest->Close();
   if (max1.IsNull()) return 1;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "farmdb/operations/operation_kind.h"
 #include "farmdb/shell/farm_key.h"
 
 namespace farmdb {
@@ -13,9 +14,8 @@ namespace farmdb {
 inline constexpr const char* kIdsExhausted =
     "لا يمكن تسجيل عملية اخرى لهذه المزرعة: بلغ رقم العملية الحد الاقصى 32767";
 
-// The farm's largest id in the table plus 1, and 1 for its first row; none when the largest
-// id is 32767, after which no 16-bit id is left.
-std::optional<std::int16_t> NextOperationId(const std::string& table, const std::string& idColumn,
-                                            const FarmKey& farm);
+// The farm's largest id in the kind's table plus 1, and 1 for its first row; none when the
+// largest id is 32767, after which no 16-bit id is left.
+std::optional<std::int16_t> NextOperationId(const OperationKind& kind, const FarmKey& farm);
 
 }  // namespace farmdb

@@ -20,47 +20,34 @@ constexpr int kQuantityWidth = 1500;
 constexpr int kUnitLabelWidth = 840;
 constexpr int kGap = 60;
 
-forms::BoxDecl Row(int row, const std::string& control, const std::string& column,
-                   forms::BoxKind kind, const std::string& labelName, const std::string& label) {
-  forms::BoxDecl decl;
-  decl.control = control;
-  decl.column = column;
-  decl.kind = kind;
-  decl.labelName = labelName;
-  decl.label = label;
-  decl.box = kRows.Box(row);
-  decl.labelPlace = kRows.Label(row);
-  return decl;
-}
-
 }  // namespace
 
-forms::BoxDecl Text(int row, const std::string& control, const std::string& column,
-                    const std::string& labelName, const std::string& label) {
-  return Row(row, control, column, forms::BoxKind::Text, labelName, label);
+forms::BoxDecl TextRow(int row, const std::string& control, const std::string& column,
+                       const std::string& labelName, const std::string& label) {
+  return kRows.Declare(row, forms::BoxKind::Text, control, column, labelName, label);
 }
 
-forms::BoxDecl List(int row, const std::string& control, const std::string& column,
-                    const std::string& labelName, const std::string& label,
-                    std::vector<std::string> entries) {
-  forms::BoxDecl decl = Row(row, control, column, forms::BoxKind::List, labelName, label);
+forms::BoxDecl ListRow(int row, const std::string& control, const std::string& column,
+                       const std::string& labelName, const std::string& label,
+                       std::vector<std::string> entries) {
+  forms::BoxDecl decl = kRows.Declare(row, forms::BoxKind::List, control, column, labelName, label);
   decl.entries = std::move(entries);
   return decl;
 }
 
-forms::BoxDecl Quantity(int row, const std::string& control, const std::string& column,
-                        const std::string& labelName, const std::string& label) {
-  forms::BoxDecl decl = Row(row, control, column, forms::BoxKind::Text, labelName, label);
+forms::BoxDecl QuantityRow(int row, const std::string& control, const std::string& column,
+                           const std::string& labelName, const std::string& label) {
+  forms::BoxDecl decl = kRows.Declare(row, forms::BoxKind::Text, control, column, labelName, label);
   decl.box.left = kRows.boxLeft + kRows.boxWidth - kQuantityWidth;
   decl.box.width = kQuantityWidth;
   decl.store = forms::Store::Number;
   return decl;
 }
 
-forms::BoxDecl Unit(int row, const std::string& control, const std::string& column,
-                    const std::string& labelName, const std::string& label,
-                    std::vector<std::string> entries) {
-  forms::BoxDecl decl = List(row, control, column, labelName, label, std::move(entries));
+forms::BoxDecl UnitRow(int row, const std::string& control, const std::string& column,
+                       const std::string& labelName, const std::string& label,
+                       std::vector<std::string> entries) {
+  forms::BoxDecl decl = ListRow(row, control, column, labelName, label, std::move(entries));
   const int labelRight = kRows.boxLeft + kRows.boxWidth - kQuantityWidth - kGap;
   decl.labelPlace.left = labelRight - kUnitLabelWidth;
   decl.labelPlace.width = kUnitLabelWidth;
@@ -68,9 +55,9 @@ forms::BoxDecl Unit(int row, const std::string& control, const std::string& colu
   return decl;
 }
 
-forms::BoxDecl Remark(int row, const std::string& control, const std::string& column,
-                      const std::string& labelName, const std::string& label) {
-  forms::BoxDecl decl = Row(row, control, column, forms::BoxKind::Memo, labelName, label);
+forms::BoxDecl RemarkRow(int row, const std::string& control, const std::string& column,
+                         const std::string& labelName, const std::string& label) {
+  forms::BoxDecl decl = kRows.Declare(row, forms::BoxKind::Memo, control, column, labelName, label);
   decl.box.height = kRemarkHeight;
   return decl;
 }

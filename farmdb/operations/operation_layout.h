@@ -11,21 +11,21 @@ namespace farmdb::oplayout {
 inline constexpr int kFormWidth = 7440;
 
 // A text box on its row.
-forms::BoxDecl Text(int row, const std::string& control, const std::string& column,
-                    const std::string& labelName, const std::string& label);
+forms::BoxDecl TextRow(int row, const std::string& control, const std::string& column,
+                       const std::string& labelName, const std::string& label);
 // An editable list on its row.
-forms::BoxDecl List(int row, const std::string& control, const std::string& column,
-                    const std::string& labelName, const std::string& label,
-                    std::vector<std::string> entries = {});
+forms::BoxDecl ListRow(int row, const std::string& control, const std::string& column,
+                       const std::string& labelName, const std::string& label,
+                       std::vector<std::string> entries = {});
 // The quantity box, stored as its number, at the right of its row.
-forms::BoxDecl Quantity(int row, const std::string& control, const std::string& column,
-                        const std::string& labelName, const std::string& label);
+forms::BoxDecl QuantityRow(int row, const std::string& control, const std::string& column,
+                           const std::string& labelName, const std::string& label);
 // The unit list on the quantity's row, at its left.
-forms::BoxDecl Unit(int row, const std::string& control, const std::string& column,
-                    const std::string& labelName, const std::string& label,
-                    std::vector<std::string> entries = {});
+forms::BoxDecl UnitRow(int row, const std::string& control, const std::string& column,
+                       const std::string& labelName, const std::string& label,
+                       std::vector<std::string> entries = {});
 // The remark: a box of several lines with both scroll bars.
-forms::BoxDecl Remark(int row, const std::string& control, const std::string& column,
-                      const std::string& labelName, const std::string& label);
+forms::BoxDecl RemarkRow(int row, const std::string& control, const std::string& column,
+                         const std::string& labelName, const std::string& label);
 
 }  // namespace farmdb::oplayout

@@ -14,6 +14,7 @@ constexpr int kFirstRowTop = 1600;
 constexpr int kRowStep = 390;
 constexpr int kBoxHeight = 345;
 
+// A label spans the whole step of its row, centred on the height of its box.
 constexpr RowPlaces kRight{.labelLeft = 6000,
                            .labelWidth = 1920,
                            .boxLeft = 4500,
@@ -22,7 +23,8 @@ constexpr RowPlaces kRight{.labelLeft = 6000,
                            .unitWidth = 690,
                            .height = kBoxHeight,
                            .firstTop = kFirstRowTop,
-                           .step = kRowStep};
+                           .step = kRowStep,
+                           .labelHeight = kRowStep};
 constexpr RowPlaces kLeft{.labelLeft = 1890,
                           .labelWidth = 1920,
                           .boxLeft = 720,
@@ -31,23 +33,13 @@ constexpr RowPlaces kLeft{.labelLeft = 1890,
                           .unitWidth = 690,
                           .height = kBoxHeight,
                           .firstTop = kFirstRowTop,
-                          .step = kRowStep};
-
-// A label spans the whole step of its row, centred on the height of its box.
-Rect LabelPlace(const RowPlaces& at, int row) {
-  return {at.labelLeft, at.Top(row) - (kRowStep - kBoxHeight) / 2, at.labelWidth, kRowStep};
-}
+                          .step = kRowStep,
+                          .labelHeight = kRowStep};
 
 forms::BoxDecl Box(const char* control, const char* column, const RowPlaces& at, int row,
                    const char* labelName, const char* caption, int group = kEveryFarm,
                    Store store = Store::Text) {
-  forms::BoxDecl decl;
-  decl.control = control;
-  decl.column = column;
-  decl.labelName = labelName;
-  decl.label = caption;
-  decl.box = at.Box(row);
-  decl.labelPlace = LabelPlace(at, row);
+  forms::BoxDecl decl = at.Declare(row, BoxKind::Text, control, column, labelName, caption);
   decl.store = store;
   decl.group = group;
   return decl;
@@ -56,9 +48,9 @@ forms::BoxDecl Box(const char* control, const char* column, const RowPlaces& at,
 forms::BoxDecl List(const char* control, const char* column, const RowPlaces& at, int row,
                     const char* labelName, const char* caption, std::vector<std::string> entries,
                     int group = kEveryFarm) {
-  forms::BoxDecl decl = Box(control, column, at, row, labelName, caption, group);
-  decl.kind = BoxKind::List;
+  forms::BoxDecl decl = at.Declare(row, BoxKind::List, control, column, labelName, caption);
   decl.entries = std::move(entries);
+  decl.group = group;
   return decl;
 }
 
@@ -151,7 +143,7 @@ const RowPlaces& ColumnOf(FieldColumn column) {
 
 Rect FieldBoxPlace(FieldColumn column, int row) { return ColumnOf(column).Box(row); }
 
-Rect FieldLabelPlace(FieldColumn column, int row) { return LabelPlace(ColumnOf(column), row); }
+Rect FieldLabelPlace(FieldColumn column, int row) { return ColumnOf(column).Label(row); }
 
 Rect FieldUnitPlace(FieldColumn column, int row) { return ColumnOf(column).Unit(row); }
 

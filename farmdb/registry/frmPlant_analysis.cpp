@@ -2,6 +2,7 @@
 // "لا" records at once that the farm has no such analysis (its no-analysis row).
 #include "farmdb/registry/farm_texts.h"
 #include "farmdb/registry/frmPlant.h"
+#include "farmdb/registry/show_for_chosen_farm.h"
 #include "farmdb/shell/Module1.h"
 #include "farmdb/shell/farm_key.h"
 #include "farmdb/shell/messages.h"
@@ -49,14 +50,7 @@ void frmPlant::CmdYes11_Click() {
   a5_Click();
 }
 
-void frmPlant::a5_Click() {
-  if (!FarmChosen()) {
-    ShowError(kNoFarmChosen);
-    return;
-  }
-  frmsoilana form;
-  form.ShowModal();
-}
+void frmPlant::a5_Click() { ShowForChosenFarm<frmsoilana>(this, kNoFarmChosen); }
 
 void frmPlant::CmdNo11_Click() { AddNoAnalysisRow(*this, frmsoilana::Analysis()); }
 
@@ -68,14 +62,7 @@ void frmPlant::CmdYes22_Click() {
   a6_Click();
 }
 
-void frmPlant::a6_Click() {
-  if (!FarmChosen()) {
-    ShowError(kNoFarmChosen);
-    return;
-  }
-  frmwatana form;
-  form.ShowModal();
-}
+void frmPlant::a6_Click() { ShowForChosenFarm<frmwatana>(this, kNoFarmChosen); }
 
 void frmPlant::CmdNo22_Click() { AddNoAnalysisRow(*this, frmwatana::Analysis()); }
 

@@ -2,6 +2,7 @@
 // that holds rows of one farm, in one change, and the start form is cleared.
 #include <string>
 
+#include "farmdb/operations/operation_kind.h"
 #include "farmdb/registry/frmPlant.h"
 #include "farmdb/shell/Module1.h"
 #include "farmdb/shell/farm_key.h"
@@ -11,14 +12,11 @@
 namespace farmdb {
 namespace {
 
-// The tables that hold rows of one farm: the farm itself, its site, climate and analyses,
-// and its field operations. A farm saved later under a freed key must find none of them.
+// The tables that hold rows of one farm besides its operations: the farm itself, its site,
+// climate and analyses. A farm saved later under a freed key must find none of them.
 constexpr const char* kFarmTables[] = {
-    "farm_table",          "climate_table",        "soil_table",
-    "water_table",         "irrigation_op_table",  "fertilization_op_table",
-    "soil_analysis_table", "water_analysis_table", "soil_assessment_table",
-    "caring_op_table",     "protection_op_table",  "diagnosis_treatment_op_table",
-    "harvest_op_table"};
+    "farm_table",          "climate_table",        "soil_table",           "water_table",
+    "soil_analysis_table", "water_analysis_table", "soil_assessment_table"};
 
 }  // namespace
 
@@ -28,10 +26,13 @@ void frmPlant::Delete_Click() {
 
   const FarmKey key = ReadFarmKey();
   db::Transaction deletion(*AppDb);
-  for (const char* table : kFarmTables) {
-    FarmSql = std::string("delete from ") + table + key.WhereClause();
+  const auto remove = [&](const std::string& table) {
+    FarmSql = "delete from " + table + key.WhereClause();
     AppDb->Execute(FarmSql);
-  }
+  };
+  for (const char* table : kFarmTables) remove(table);
+  // And the farm's operations of every kind.
+  for (const OperationKind& kind : OperationKinds()) remove(kind.table);
   deletion.Commit();
 
   Data4->Refresh();

@@ -6,9 +6,9 @@
 #include "farmdb/registry/farm_boxes.h"
 #include "farmdb/registry/frmPlant.h"
 #include "farmdb/shell/farm_key.h"
+#include "farmdb/shell/form_styles.h"
 #include "farmdb/shell/handlers.h"
 #include "platform/forms/builders.h"
-#include "platform/forms/fonts.h"
 #include "platform/forms/twips.h"
 #include "platform/runtime/text.h"
 
@@ -40,12 +40,9 @@ frmPlant::frmPlant(std::string databaseFile)
                           return key;
                         },
                         [this] { return FrmCombo->Text(); }});
-  setObjectName("frmPlant");
-  setWindowTitle("بيانات المزرعة");
-  SetBorder(forms::Border::FixedSingle, false, false);
+  SetUpDataForm(*this, "frmPlant", "بيانات المزرعة");
   SetClientSizeTwips(7950, 7800);
   MoveTwips(3420, 1860);
-  setFont(forms::DesignFont("MS Sans Serif", 8.25));
 
   Data1 = new forms::DataSource(this);
   Data2 = new forms::DataSource(this);
@@ -78,9 +75,8 @@ frmPlant::~frmPlant() {
 }
 
 void frmPlant::BuildHeading() {
-  Label1 = forms::MakeLabel(this, "Label1", "بيانات المزرعة", Rect{120, 60, 7710, 450},
-                            Style{"Simplified Arabic", 12, true});
-  Label1->setAlignment(Qt::AlignCenter);
+  Label1 = forms::MakeHeading(this, "Label1", "بيانات المزرعة", Rect{120, 60, 7710, 450},
+                              Style{"Simplified Arabic", 12, true});
   Frame1 = forms::MakeFrame(this, "Frame1", "", Rect{120, 540, 7710, 960}, kBoxStyle);
 
   a2 = forms::MakeButton(Frame1, "a2", "التربة والمياه", Rect{6090, 240, 1500, 540}, kButtonStyle);

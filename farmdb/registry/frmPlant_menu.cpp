@@ -3,7 +3,6 @@
 // the chosen farm, or tells the user to choose a farm first.
 #include <QCoreApplication>
 #include <QMenu>
-#include <type_traits>
 
 #include "farmdb/operations/frmCare.h"
 #include "farmdb/operations/frmDIaTre.h"
@@ -14,6 +13,7 @@
 #include "farmdb/operations/frmRep.h"
 #include "farmdb/registry/farm_texts.h"
 #include "farmdb/registry/frmPlant.h"
+#include "farmdb/registry/show_for_chosen_farm.h"
 #include "farmdb/shell/Module1.h"
 #include "farmdb/shell/farm_key.h"
 #include "farmdb/shell/handlers.h"
@@ -28,22 +28,6 @@ namespace {
 constexpr const char* kChooseFarmFirst = "اختار مزرعة اولا";
 
 const forms::Style kMenuStyle{"Simplified Arabic", 10};
-
-// Shows the form modally for the chosen farm; without a chosen farm, the error instead.
-template <typename Shown>
-void ShowForChosenFarm(QWidget* owner, const char* noFarmText) {
-  if (!FarmChosen()) {
-    ShowError(noFarmText);
-    return;
-  }
-  if constexpr (std::is_constructible_v<Shown, QWidget*>) {
-    Shown form(owner);
-    form.ShowModal();
-  } else {
-    Shown form;
-    form.ShowModal();
-  }
-}
 
 }  // namespace
 

@@ -3,28 +3,13 @@
 #include "farmdb/climate/frmClimate.h"
 #include "farmdb/registry/farm_texts.h"
 #include "farmdb/registry/frmPlant.h"
-#include "farmdb/shell/farm_key.h"
-#include "farmdb/shell/messages.h"
+#include "farmdb/registry/show_for_chosen_farm.h"
 #include "farmdb/sitedata/frmSW.h"
 
 namespace farmdb {
 
-void frmPlant::a2_Click() {
-  if (!FarmChosen()) {
-    ShowError(kNoFarmChosen);
-    return;
-  }
-  frmSW form(this);
-  form.ShowModal();
-}
+void frmPlant::a2_Click() { ShowForChosenFarm<frmSW>(this, kNoFarmChosen); }
 
-void frmPlant::a3_Click() {
-  if (!FarmChosen()) {
-    ShowError(kNoFarmChosen);
-    return;
-  }
-  frmClimate form;
-  form.ShowModal();
-}
+void frmPlant::a3_Click() { ShowForChosenFarm<frmClimate>(this, kNoFarmChosen); }
 
 }  // namespace farmdb

@@ -31,7 +31,7 @@ FarmKey frmPlant::NewFarm(const FarmKey& place) const {
 }
 
 void frmPlant::Save_Click() {
-  if (const farm_save::Refusal refusal = farm_save::RunAll(*this, farm_save::kSaveOrder)) {
+  if (const Refusal refusal = farm_save::RunAll(*this, farm_save::kSaveOrder)) {
     ShowError(*refusal);
     return;
   }

@@ -1,12 +1,12 @@
 #pragma once
 // The farm record's checks before it is written, shared by saving a new farm and updating a
-// stored one. Each check reads the start form's controls as they stand and gives the text of
-// its refusal, or nothing when it passes.
-#include <optional>
+// stored one: one table of rows (what the check is, the text it refuses with, its test), and
+// the orders in which Save and Update run them. Each test reads the start form's controls as
+// they stand.
 #include <span>
 #include <string>
 
-class QWidget;
+#include "farmdb/shell/refusal.h"
 
 namespace forms {
 class ComboBox;
@@ -17,8 +17,6 @@ namespace farmdb {
 class frmPlant;
 
 namespace farm_save {
-
-using Refusal = std::optional<std::string>;
 
 // The list's text equals one of its entries at positions 0 to count-1; positions past the
 // end of the list read as the empty text.
@@ -66,6 +64,14 @@ enum class Check {
   AcidWithFlooding,
   PlantsArea,
   PlantsRange,
+  // An update's own checks.
+  IrrigationPresent,
+  FloodIntervalNumeric,
+  ManureQtyPresentOnUpdate,
+  PlantsRangeOnUpdate,
+  PlantsBeforeDrippers,
+  GreenhousePlasticAgeNumeric,
+  GreenhousePlasticAgeRange,
 };
 
 // Every check of a new farm's save, in the order they run.
@@ -113,8 +119,48 @@ inline constexpr Check kSaveOrder[] = {
     Check::PlantsRange,
 };
 
-// Runs one check.
-Refusal Run(frmPlant& form, Check check);
+// An update's checks before the farm's row is opened.
+inline constexpr Check kUpdateBeforeEdit[] = {
+    Check::SectorName,        Check::GovernorateName, Check::DirectorateName, Check::FarmName,
+    Check::DatePresent,       Check::DateValid,       Check::AreaPresent,     Check::AreaFinite,
+    Check::PlantSpacingRange, Check::RowSpacingRange, Check::IntervalLimit,
+};
+
+// An update's checks once the edit of the row has begun, up to the drippers question.
+inline constexpr Check kUpdateDuringEdit[] = {
+    Check::IrrigationPresent,
+    Check::IrrigationMethod,
+    Check::DripperControl,
+    Check::TypePresent,
+    Check::TypeInList,
+    Check::DrippersPresent,
+    Check::DripperFlowPresent,
+    Check::DripperFlowRange,
+    Check::PlasticAgePresent,
+    Check::Equipment,
+    Check::Mulch,
+    Check::FloodIntervalNumeric,
+    Check::FloodingInGreenhouse,
+    Check::Variety,
+    Check::AgricultureMethod,
+    Check::Drainage,
+    Check::WaterSource,
+    Check::WaterControl,
+    Check::AcidWithFlooding,
+    Check::ManureKind,
+    Check::TunnelPainting,
+    Check::PreviousCrop,
+    Check::ManureQtyPresentOnUpdate,
+    Check::ManureLimit,
+    Check::PlantsArea,
+    Check::PlantsRangeOnUpdate,
+    Check::PlantsBeforeDrippers,
+};
+
+// An update's checks after the drippers question: the plastic age a greenhouse stores.
+inline constexpr Check kUpdatePlasticAge[] = {Check::GreenhousePlasticAgeNumeric,
+                                              Check::GreenhousePlasticAgeRange};
+
 // Runs the checks in order and gives the first refusal.
 Refusal RunAll(frmPlant& form, std::span<const Check> checks);
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "farmdb/shell/refusal.h"
 #include "farmdb/sitedata/analysis_kind.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/bound_boxes.h"
@@ -23,7 +24,7 @@ class AnalysisForm : public forms::Form {
 
   const AnalysisKind& Kind() const { return kind_; }
 
-  // The quantity box of that control name (nullptr for another name).
+  // The quantity box of that control name; another name is a fault (std::logic_error).
   forms::TextBox* Quantity(const char* control) const { return boxes_.TextBoxOf(control); }
 
   forms::Label* Title;
@@ -52,8 +53,8 @@ class AnalysisForm : public forms::Form {
   void NewRec_Click();
   void Save_Click();
   void Update_Click();
-  // Shows the typing check's message for a quantity beyond the range of a number; true then.
-  bool QuantityRefused() const;
+  // The typing check's message for a quantity beyond the range of a number.
+  Refusal QuantityRefusal() const;
   void Delete_Click();
   void Quit_Click();
 

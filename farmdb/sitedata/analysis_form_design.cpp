@@ -6,7 +6,6 @@
 
 #include "farmdb/sitedata/analysis_form.h"
 #include "platform/forms/builders.h"
-#include "platform/forms/fonts.h"
 
 namespace farmdb {
 namespace {
@@ -37,13 +36,8 @@ std::vector<forms::BoxDecl> QuantityDecls(const AnalysisKind& kind) {
   std::vector<forms::BoxDecl> decls;
   int row = 1;
   for (const AnalysisQuantity& q : kind.quantities) {
-    forms::BoxDecl decl;
-    decl.control = q.control;
-    decl.column = q.column;
-    decl.labelName = std::string("Label_") + q.control;
-    decl.label = q.label;
-    decl.box = kRows.Box(row);
-    decl.labelPlace = kRows.Label(row);
+    forms::BoxDecl decl = kRows.Declare(row, forms::BoxKind::Text, q.control, q.column,
+                                        std::string("Label_") + q.control, q.label);
     decl.store = forms::Store::Number;
     decls.push_back(std::move(decl));
     ++row;
@@ -73,17 +67,13 @@ NutrientBoxes::NutrientBoxes(const AnalysisForm* form)
       cu(form->Quantity("cu")) {}
 
 void AnalysisForm::Build() {
-  setObjectName(kind_.formName);
-  setWindowTitle(kind_.caption);
-  SetBorder(forms::Border::FixedSingle, false, false);
+  SetUpDataForm(*this, kind_.formName, kind_.caption);
   const int rows = 1 + static_cast<int>(kind_.quantities.size());
   const int buttonsTop = kRows.Top(rows) + 120;
   SetClientSizeTwips(kFormWidth, buttonsTop + kButtonHeight + 180);
-  setFont(forms::DesignFont(styles::kForm.family, styles::kForm.points));
 
-  Title = forms::MakeLabel(this, "Title", kind_.caption, {120, 120, kFormWidth - 240, 540},
-                           styles::kTitle);
-  Title->setAlignment(Qt::AlignCenter);
+  Title = forms::MakeHeading(this, "Title", kind_.caption, {120, 120, kFormWidth - 240, 540},
+                             styles::kTitle);
 
   Answer = forms::MakeList(this, kind_.answerControl, kRows.Box(0), kListStyle,
                            {kAnalysisYes, kAnalysisNo});
@@ -97,7 +87,7 @@ void AnalysisForm::Build() {
     ++row;
   }
   // The copper box shows its text left to right; the others right to left, as the form.
-  if (forms::TextBox* cu = boxes_.TextBoxOf("cu")) cu->setLayoutDirection(Qt::LeftToRight);
+  boxes_.TextBoxOf("cu")->setLayoutDirection(Qt::LeftToRight);
 
   auto button = [&](const char* name, const char* caption, int left) {
     return forms::MakeButton(this, name, caption, {left, buttonsTop, kButtonWidth, kButtonHeight},

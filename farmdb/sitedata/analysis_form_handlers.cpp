@@ -89,7 +89,10 @@ void AnalysisForm::Save_Click() {
     ShowError(kind_.texts.noAnswer);
     return;
   }
-  if (QuantityRefused()) return;
+  if (const Refusal refusal = QuantityRefusal()) {
+    ShowError(*refusal);
+    return;
+  }
   AnalysisRs->AddNew();
   WriteFilled(*AnalysisRs);
   AnalysisRs->Update();
@@ -103,7 +106,10 @@ void AnalysisForm::Update_Click() {
     ShowError(kind_.texts.nothingToUpdate);
     return;
   }
-  if (QuantityRefused()) return;
+  if (const Refusal refusal = QuantityRefusal()) {
+    ShowError(*refusal);
+    return;
+  }
   // An empty list or an empty box leaves its stored value as it is.
   AnalysisRs->Edit();
   WriteFilled(*AnalysisRs);
@@ -120,15 +126,11 @@ void AnalysisForm::Delete_Click() {
   ShowNotice(kind_.texts.deleted);
 }
 
-bool AnalysisForm::QuantityRefused() const {
+Refusal AnalysisForm::QuantityRefusal() const {
   // A number beyond the range of a double would be stored as an infinity.
-  for (const AnalysisQuantity& q : kind_.quantities) {
-    if (!rt::ValFits(boxes_.Text(q.control))) {
-      ShowError(kEnterNumber);
-      return true;
-    }
-  }
-  return false;
+  return FirstRefusal(kind_.quantities, [this](const AnalysisQuantity& q) {
+    return RefuseWhen(!rt::ValFits(boxes_.Text(q.control)), kEnterNumber);
+  });
 }
 
 void AnalysisForm::Quit_Click() { Unload(); }

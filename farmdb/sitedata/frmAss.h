@@ -5,6 +5,7 @@
 // toolkit's standard message box.
 #include <memory>
 
+#include "farmdb/shell/refusal.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/bound_boxes.h"
 #include "platform/forms/controls.h"
@@ -59,11 +60,10 @@ class frmAss : public forms::Form {
   void Quit_Click();
 
   // The first of the four range tests of an update that fails, as its message, then the test
-  // of every number; nullptr when all pass.
-  const char* UpdateRefusal() const;
-  // The message of the first box stored as a number whose number no double holds; nullptr
-  // when there is none.
-  const char* NumberRefusal() const;
+  // of every number.
+  Refusal UpdateRefusal() const;
+  // The message of the first box stored as a number whose number no double holds.
+  Refusal NumberRefusal() const;
   // Hands the farm's key and the eight boxes to the row being added or edited.
   void WriteAssessment(db::Recordset& row) const;
 

@@ -66,7 +66,7 @@ void frmAss::WriteAssessment(db::Recordset& row) const {
   boxes_.Write(row);
 }
 
-const char* frmAss::NumberRefusal() const {
+Refusal frmAss::NumberRefusal() const {
   // A box stored as a number whose number no double holds would be stored as an infinity: it
   // is refused with its range's message, or the message of a number typed wrong.
   for (const forms::BoxDecl& decl : boxes_.Decls()) {
@@ -76,12 +76,12 @@ const char* frmAss::NumberRefusal() const {
     }
     return kEnterNumber;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 void frmAss::Save_Click() {
-  if (const char* refusal = NumberRefusal()) {
-    Refuse(refusal);
+  if (const Refusal refusal = NumberRefusal()) {
+    Refuse(*refusal);
     return;
   }
   AssessmentRs = AppDb->OpenRecordset(AssessmentQuery(ReadFarmKey()));
@@ -96,16 +96,18 @@ void frmAss::Save_Click() {
   AssessmentRs->Close();
 }
 
-const char* frmAss::UpdateRefusal() const {
-  for (const RangeTest& test : kRangeTests) {
-    if (!InRange((this->*test.box)->Text(), test.lo, test.hi)) return test.refusal;
+Refusal frmAss::UpdateRefusal() const {
+  if (Refusal refusal = FirstRefusal(kRangeTests, [this](const RangeTest& test) {
+        return RefuseWhen(!InRange((this->*test.box)->Text(), test.lo, test.hi), test.refusal);
+      })) {
+    return refusal;
   }
   return NumberRefusal();
 }
 
 void frmAss::Update_Click() {
-  if (const char* refusal = UpdateRefusal()) {
-    Refuse(refusal);
+  if (const Refusal refusal = UpdateRefusal()) {
+    Refuse(*refusal);
     return;
   }
   AssessmentRs = AppDb->OpenRecordset(AssessmentQuery(ReadFarmKey()));

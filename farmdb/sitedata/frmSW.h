@@ -5,6 +5,7 @@
 #include <string>
 
 #include "farmdb/shell/farm_key.h"
+#include "farmdb/shell/refusal.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/bound_boxes.h"
 #include "platform/forms/combobox.h"
@@ -79,9 +80,9 @@ class frmSW : public forms::Form {
   // Whether the texture is empty or one of the texture list's entries.
   bool TextureInList() const;
   // The first refusal of the soil boxes' checks (a save's texts or an update's) and of the
-  // water box's check; nullptr when every check passes.
-  const char* SoilRefusal(bool forUpdate) const;
-  const char* WaterRefusal() const;
+  // water box's check.
+  Refusal SoilRefusal(bool forUpdate) const;
+  Refusal WaterRefusal() const;
   // Hands the key and the boxes' values to the row being added or edited.
   void WriteSoil(db::Recordset& row, const FarmKey& key) const;
   void WriteWater(db::Recordset& row, const FarmKey& key) const;

@@ -6,13 +6,11 @@
 #include "farmdb/sitedata/frmSW.h"
 #include "farmdb/sitedata/frmSW_rules.h"
 #include "platform/forms/builders.h"
-#include "platform/forms/fonts.h"
 #include "platform/forms/twips.h"
 
 namespace farmdb {
 namespace {
 
-using forms::BoxDecl;
 using forms::BoxKind;
 using forms::Rect;
 using forms::Store;
@@ -46,39 +44,13 @@ constexpr int kLeftRows[] = {840, 1320, 1800, 2280};
 constexpr int kNoteTop = 2160;
 constexpr int kButtonTop = 3840;
 
-BoxDecl NumberBox(const char* control, const char* column, const char* label, const RowPlaces& at,
-                  int top) {
-  return {control, column,        BoxKind::Text,   {},           std::string("lbl_") + control,
-          label,   at.BoxAt(top), at.LabelAt(top), Store::Number};
-}
-
-std::vector<BoxDecl> SoilBoxes() {
-  BoxDecl textureBox{
-      "texture",
-      "texture",
-      BoxKind::List,
-      {std::begin(soil_water::kTextures), std::end(soil_water::kTextures)},
-      "lbl_texture",
-      "قوام التربة",
-      // No unit beside it: the texture takes the unit's room for its entries.
-      {kRight.unitLeft, kRightRows[0], kRight.labelLeft - kRight.unitLeft - 60, kBoxHeight},
-      kRight.LabelAt(kRightRows[0]),
-      Store::Text};
-  return {
-      textureBox,
-      NumberBox("ph", "ph", "حموضة التربة", kRight, kRightRows[1]),
-      NumberBox("ec", "ec", "ملوحة التربة", kRight, kRightRows[2]),
-      NumberBox("water_table_level", "water_table_level", "مستوى  الماء الارضى", kRight,
-                kRightRows[3]),
-      NumberBox("fc", "fc", "السعة الحقلية", kLeft, kLeftRows[0]),
-      NumberBox("pwp", "pwp", "نقطة الذبول", kLeft, kLeftRows[1]),
-      NumberBox("sp", "SP", "درجة تشبع التربة", kLeft, kLeftRows[2]),
-      NumberBox("sbd", "SBD", "الكثافة الظاهرية للتربة", kLeft, kLeftRows[3]),
-  };
-}
-
-std::vector<BoxDecl> WaterBoxes() {
-  return {NumberBox("eciw", "eciw", "ملوحة مياه الري", kRight, kRightRows[4])};
+// A box whose text is stored as its number, at the places of the row at `top`.
+forms::BoxDecl NumberBox(const char* control, const char* column, const char* label,
+                         const RowPlaces& at, int top) {
+  forms::BoxDecl decl =
+      at.DeclareAt(top, BoxKind::Text, control, column, std::string("lbl_") + control, label);
+  decl.store = Store::Number;
+  return decl;
 }
 
 const forms::Style kBoxStyle{QStringLiteral("Simplified Arabic"), 10, false};
@@ -87,17 +59,12 @@ const forms::Style kNoteStyle{QStringLiteral("Simplified Arabic"), 8.25, false};
 
 }  // namespace
 
-frmSW::frmSW(QWidget* parent)
-    : forms::Form(parent), soilBoxes_(SoilBoxes()), waterBoxes_(WaterBoxes()) {
-  setObjectName("frmSW");
-  setWindowTitle("بيانات التربة و المياه");
-  SetBorder(forms::Border::FixedSingle, false, false);
+frmSW::frmSW(QWidget* parent) : forms::Form(parent) {
+  SetUpDataForm(*this, "frmSW", "بيانات التربة و المياه");
   SetClientSizeTwips(kFormWidth, kFormHeight);
-  setFont(forms::DesignFont(styles::kForm.family, styles::kForm.points));
 
-  Label1 = forms::MakeLabel(this, "Label1", "بيانات التربة و المياه <اسم المزرعة>",
-                            {120, 120, kFormWidth - 240, 540}, styles::kTitle);
-  Label1->setAlignment(Qt::AlignCenter);
+  Label1 = forms::MakeHeading(this, "Label1", "بيانات التربة و المياه <اسم المزرعة>",
+                              {120, 120, kFormWidth - 240, 540}, styles::kTitle);
 
   Data5 = new forms::DataSource(this);
   Data6 = new forms::DataSource(this);
@@ -112,17 +79,28 @@ frmSW::frmSW(QWidget* parent)
 frmSW::~frmSW() = default;
 
 void frmSW::BuildBoxes() {
+  // The texture has no unit beside it: it takes the unit's room for its entries.
+  forms::BoxDecl textureBox = kRight.DeclareAt(kRightRows[0], BoxKind::List, "texture", "texture",
+                                               "lbl_texture", "قوام التربة");
+  textureBox.entries = {std::begin(soil_water::kTextures), std::end(soil_water::kTextures)};
+  textureBox.box = {kRight.unitLeft, kRightRows[0], kRight.labelLeft - kRight.unitLeft - 60,
+                    kBoxHeight};
+  soilBoxes_ = forms::BoundBoxes({
+      std::move(textureBox).Keep(texture),
+      NumberBox("ph", "ph", "حموضة التربة", kRight, kRightRows[1]).Keep(ph),
+      NumberBox("ec", "ec", "ملوحة التربة", kRight, kRightRows[2]).Keep(ec),
+      NumberBox("water_table_level", "water_table_level", "مستوى  الماء الارضى", kRight,
+                kRightRows[3])
+          .Keep(water_table_level),
+      NumberBox("fc", "fc", "السعة الحقلية", kLeft, kLeftRows[0]).Keep(fc),
+      NumberBox("pwp", "pwp", "نقطة الذبول", kLeft, kLeftRows[1]).Keep(pwp),
+      NumberBox("sp", "SP", "درجة تشبع التربة", kLeft, kLeftRows[2]).Keep(sp),
+      NumberBox("sbd", "SBD", "الكثافة الظاهرية للتربة", kLeft, kLeftRows[3]).Keep(sbd),
+  });
+  waterBoxes_ = forms::BoundBoxes(
+      {NumberBox("eciw", "eciw", "ملوحة مياه الري", kRight, kRightRows[4]).Keep(eciw)});
   soilBoxes_.Build(this, kBoxStyle, kLabelStyle);
   waterBoxes_.Build(this, kBoxStyle, kLabelStyle);
-  texture = soilBoxes_.ListOf("texture");
-  ph = soilBoxes_.TextBoxOf("ph");
-  ec = soilBoxes_.TextBoxOf("ec");
-  water_table_level = soilBoxes_.TextBoxOf("water_table_level");
-  fc = soilBoxes_.TextBoxOf("fc");
-  pwp = soilBoxes_.TextBoxOf("pwp");
-  sp = soilBoxes_.TextBoxOf("sp");
-  sbd = soilBoxes_.TextBoxOf("sbd");
-  eciw = waterBoxes_.TextBoxOf("eciw");
 
   // Every box is written right to left, its text aligned right.
   for (QLineEdit* box : {ph, ec, water_table_level, fc, pwp, sp, sbd, eciw}) {

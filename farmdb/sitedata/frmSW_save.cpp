@@ -63,13 +63,16 @@ constexpr ValueCheck kUpdateSoil[] = {
 constexpr ValueCheck kWater{"eciw", "ادخل ملوحة مياه الري", true, soil_water::kEciw,
                             "يسمح النظام بادخال ملوحة مياه الرى من 0.1 الى 3.5"};
 
-// The check's refusal for the box's text, or nullptr. A number beyond the range of a double
-// is refused by its range's message, or when the box has no range by the typing check's.
-const char* Refusal(const ValueCheck& check, const std::string& text) {
-  if (text.empty()) return check.missing;
+// The check's refusal of the box's text. A number beyond the range of a double is refused by
+// its range's message, or when the box has no range by the typing check's.
+Refusal RefusalOf(const ValueCheck& check, const std::string& text) {
+  if (text.empty()) {
+    if (check.missing == nullptr) return std::nullopt;
+    return check.missing;
+  }
   if (!rt::ValFits(text)) return check.ranged ? check.outside : kEnterNumber;
   if (check.ranged && !check.range.Holds(rt::Val(text))) return check.outside;
-  return nullptr;
+  return std::nullopt;
 }
 
 std::string SoilQuery(const FarmKey& key) {
@@ -96,16 +99,13 @@ bool frmSW::TextureInList() const {
   return false;
 }
 
-const char* frmSW::SoilRefusal(bool forUpdate) const {
-  for (const ValueCheck& check : forUpdate ? std::span(kUpdateSoil) : std::span(kSaveSoil)) {
-    if (const char* refusal = Refusal(check, soilBoxes_.Text(check.control))) return refusal;
-  }
-  return nullptr;
+Refusal frmSW::SoilRefusal(bool forUpdate) const {
+  return FirstRefusal(
+      forUpdate ? std::span(kUpdateSoil) : std::span(kSaveSoil),
+      [this](const ValueCheck& check) { return RefusalOf(check, soilBoxes_.Text(check.control)); });
 }
 
-const char* frmSW::WaterRefusal() const {
-  return Refusal(kWater, waterBoxes_.Text(kWater.control));
-}
+Refusal frmSW::WaterRefusal() const { return RefusalOf(kWater, waterBoxes_.Text(kWater.control)); }
 
 void frmSW::WriteSoil(db::Recordset& row, const FarmKey& key) const {
   WriteKey(row, key);
@@ -130,8 +130,8 @@ void frmSW::Save_Click() {
     ShowError("السجل موجود من قبل فى جدول التربة و المياه");
     return;
   }
-  if (const char* refusal = SoilRefusal(false)) {
-    ShowError(refusal);
+  if (const Refusal refusal = SoilRefusal(false)) {
+    ShowError(*refusal);
     return;
   }
   WaterRs = AppDb->OpenRecordset(WaterQuery(key));
@@ -139,8 +139,8 @@ void frmSW::Save_Click() {
     ShowError("السجل موجود من قبل فى جدول التربة والمياه");
     return;
   }
-  if (const char* refusal = WaterRefusal()) {
-    ShowError(refusal);
+  if (const Refusal refusal = WaterRefusal()) {
+    ShowError(*refusal);
     return;
   }
 
@@ -169,8 +169,8 @@ void frmSW::Update_Click() {
     ShowError("لا توجد بيانات للتعديل");
     return;
   }
-  if (const char* refusal = SoilRefusal(true)) {
-    ShowError(refusal);
+  if (const Refusal refusal = SoilRefusal(true)) {
+    ShowError(*refusal);
     return;
   }
   WaterRs = AppDb->OpenRecordset(WaterQuery(key));
@@ -178,8 +178,8 @@ void frmSW::Update_Click() {
     ShowError("لا توجد بيانات للتعديل");
     return;
   }
-  if (const char* refusal = WaterRefusal()) {
-    ShowError(refusal);
+  if (const Refusal refusal = WaterRefusal()) {
+    ShowError(*refusal);
     return;
   }
 

@@ -112,8 +112,9 @@ void Database::PauseAllReads() noexcept {
   for (auto* database : Databases()) database->PauseReads();
 }
 
-void Database::BeforeChange() {
+std::vector<Value> Database::Change(std::string_view sql, const std::vector<Value>& params) {
   if (handle_ == nullptr) throw DbError("the database is closed");
+  detail::Statement st(handle_, sql);
   if (transactions_ > 0 && sqlite3_get_autocommit(handle_) != 0) {
     throw DbError(
         "the change was not made: an earlier failure has already undone the transaction it "
@@ -122,15 +123,21 @@ void Database::BeforeChange() {
   // A change is never made while a read of a recordset is under way: the engine would
   // hold back committing it, and a rollback would break off the read.
   ParkRecordsets();
+  st.Bind(params);
+  std::vector<Value> first;
+  if (st.Step()) {
+    const int columns = st.ColumnCount();
+    first.reserve(static_cast<std::size_t>(columns));
+    for (int c = 0; c < columns; ++c) first.push_back(st.Column(c));
+    // The statement is finished (and so committed) only when stepped to its end.
+    while (st.Step()) {
+    }
+  }
+  return first;
 }
 
 void Database::Execute(std::string_view sql, const std::vector<Value>& params) {
-  if (handle_ == nullptr) throw DbError("the database is closed");
-  detail::Statement st(handle_, detail::RewriteJet(sql));
-  BeforeChange();
-  st.Bind(params);
-  while (st.Step()) {
-  }
+  Change(detail::RewriteJet(sql), params);
 }
 
 std::unique_ptr<Recordset> Database::OpenRecordset(std::string_view tableOrSql,

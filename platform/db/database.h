@@ -50,16 +50,20 @@ class Database : public std::enable_shared_from_this<Database> {
   // The same for every open database of the program.
   static void PauseAllReads() noexcept;
 
+  // For the layer's own parts only: the one way a change reaches the file (Execute, both
+  // recordsets' Update and the transactions all go through it). The statement is prepared;
+  // then the change is refused with DbError when the database is closed, or when a transaction
+  // of the program is open but the engine has already ended it (a failure rolled it back: the
+  // change would otherwise be stored on its own, outside the transaction); then the open
+  // recordsets are parked, so that no change is made while a read is under way; then the
+  // statement runs to its end. Gives the values of its first row (a RETURNING clause's),
+  // none when it gives no row.
+  std::vector<Value> Change(std::string_view sql, const std::vector<Value>& params);
+
   // For the layer's own parts only: recordsets whose reads stay under way between calls.
   // Before every change the database parks them (see KeysetRecordset::Park).
   void Attach(detail::KeysetRecordset* recordset);
   void Detach(detail::KeysetRecordset* recordset);
-  void ParkRecordsets();
-  // For the layer's own parts only: called before every change. Raises DbError when the
-  // database is closed, or when a transaction of the program is open but the engine has
-  // already ended it (a failure rolled it back): the change would otherwise be stored on its
-  // own, outside the transaction. Then parks the recordsets.
-  void BeforeChange();
   // For db::Transaction only: a transaction began or ended.
   void TransactionBegun() { ++transactions_; }
   void TransactionEnded() {
@@ -68,6 +72,7 @@ class Database : public std::enable_shared_from_this<Database> {
 
  private:
   Database(sqlite3* h, std::string path);
+  void ParkRecordsets();
   sqlite3* handle_ = nullptr;
   std::string path_;
   std::vector<detail::KeysetRecordset*> recordsets_;

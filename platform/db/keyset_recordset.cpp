@@ -11,6 +11,7 @@
 #include "platform/db/database.h"
 #include "platform/db/jet_sql.h"
 #include "platform/db/row_write.h"
+#include "platform/runtime/invariant.h"
 
 namespace db::detail {
 
@@ -400,47 +401,21 @@ void KeysetRecordset::SetField(std::string_view name, const Value& value) {
   edit_.Assign(i, kinds_[i], value, names_[i]);
 }
 
-std::int64_t KeysetRecordset::StoreRow(const std::string& sql, const std::vector<Value>& params) {
-  Statement st(db_->handle(), sql);
-  st.Bind(params);
-  if (!st.Step()) throw DbError("the row was not stored: it is no longer in the table");
-  const std::int64_t rowid = sqlite3_column_int64(st.get(), 0);
-  // The statement is finished (and so committed) only when stepped to its end.
-  while (st.Step()) {
-  }
-  return rowid;
+std::int64_t KeysetRecordset::EditedKey() const {
+  if (edit_.mode() != Mode::Editing) return 0;
+  // Moving ends an edit: the row edited is still the current one.
+  rt::Invariant(pos_ >= 0 && static_cast<std::size_t>(pos_) < Rows(),
+                "an edit stands on no row of the recordset");
+  return keys_[static_cast<std::size_t>(pos_)];
 }
 
 void KeysetRecordset::Update() {
   CheckOpen();
-  if (!edit_.Active()) throw DbError("Update without AddNew or Edit");
   const Mode mode = edit_.mode();
-  const std::int64_t editedRow = mode == Mode::Editing ? keys_[static_cast<std::size_t>(pos_)] : 0;
-  // Whatever happens below, the add or edit is over: a refused row is abandoned whole.
-  std::optional<RowWrite> pending;
-  try {
-    pending = edit_.Finish(table_, names_, editedRow);
-  } catch (const DbError&) {
-    NotifyMove();
-    throw;
-  }
-  if (!pending) {
-    NotifyMove();
-    return;  // nothing assigned: the row stays as it is
-  }
-  RowWrite write = std::move(*pending);
-  std::vector<Value>& params = write.params;
-  const std::string sql = write.sql + " RETURNING _rowid_";
-
-  std::int64_t rowid = 0;
-  try {
-    // No read of a recordset is under way while the row is stored.
-    db_->BeforeChange();
-    rowid = StoreRow(sql, params);
-  } catch (const DbError&) {
-    NotifyMove();
-    throw;
-  }
+  const std::optional<std::vector<Value>> stored =
+      edit_.Store(*db_, table_, names_, EditedKey(), "_rowid_", 1, [this] { NotifyMove(); });
+  if (!stored) return;  // nothing assigned: the row stays as it is
+  const std::int64_t rowid = *(*stored)[0].integer();
 
   if (mode == Mode::Adding) {
     // The new row joins the recordset at its end; the current row stays where it was.

@@ -148,8 +148,8 @@ class KeysetRecordset final : public Recordset {
   const std::vector<Value>& FetchedRow() const;
   std::vector<Value> CurrentValues() const;
   bool Find(std::string_view criterion, std::ptrdiff_t from, bool forward);
-  // Runs an INSERT or UPDATE ... RETURNING _rowid_ to its end; the stored row's key.
-  std::int64_t StoreRow(const std::string& sql, const std::vector<Value>& params);
+  // The key of the row being edited; 0 for a row being added.
+  std::int64_t EditedKey() const;
   std::size_t Rows() const { return keys_.size(); }
 
   std::shared_ptr<Database> db_;

@@ -1,7 +1,9 @@
 #include "platform/db/row_write.h"
 
+#include "platform/db/database.h"
 #include "platform/db/db_error.h"
 #include "platform/db/jet_sql.h"
+#include "platform/runtime/invariant.h"
 
 namespace db {
 
@@ -53,6 +55,7 @@ void RowEdit::Begin(Mode mode, std::vector<Value> values) {
 void RowEdit::Assign(std::size_t column, detail::ColumnKind kind, const Value& value,
                      std::string_view name) {
   if (mode_ == Mode::None) throw DbError("a field is assigned without AddNew or Edit");
+  rt::Invariant(column < values_.size(), "a field is assigned past the row's columns");
   try {
     values_[column] = detail::ConvertForColumn(kind, value, name);
     assigned_[column] = true;
@@ -66,6 +69,9 @@ void RowEdit::Assign(std::size_t column, detail::ColumnKind kind, const Value& v
 std::optional<RowWrite> RowEdit::Finish(const std::string& table,
                                         const std::vector<std::string>& names, std::int64_t rowid) {
   if (mode_ == Mode::None) throw DbError("Update without AddNew or Edit");
+  // Each value goes to the column of its place: a row of another width would store values
+  // under the wrong columns.
+  rt::Invariant(values_.size() == names.size(), "the row's values do not match its columns");
   const Mode mode = mode_;
   mode_ = Mode::None;
   if (refused_) {
@@ -75,6 +81,31 @@ std::optional<RowWrite> RowEdit::Finish(const std::string& table,
   }
   if (mode == Mode::Adding) return InsertRow(table, names, assigned_, values_);
   return UpdateRow(table, names, assigned_, values_, rowid);
+}
+
+std::optional<std::vector<Value>> RowEdit::Store(Database& db, const std::string& table,
+                                                 const std::vector<std::string>& names,
+                                                 std::int64_t rowid, std::string_view returning,
+                                                 std::size_t width,
+                                                 const std::function<void()>& moved) {
+  if (mode_ == Mode::None) throw DbError("Update without AddNew or Edit");
+  try {
+    const std::optional<RowWrite> write = Finish(table, names, rowid);
+    if (!write) {
+      moved();
+      return std::nullopt;
+    }
+    std::vector<Value> stored =
+        db.Change(write->sql + " RETURNING " + std::string(returning), write->params);
+    if (stored.empty()) throw DbError("the row was not stored: it is no longer in the table");
+    if (stored.size() != width) {
+      throw DbError("the table changed its columns while the recordset was open");
+    }
+    return stored;
+  } catch (const DbError&) {
+    moved();
+    throw;
+  }
 }
 
 void RowEdit::Abandon() {

@@ -2,8 +2,10 @@
 // The statement that stores a row being added or edited: the columns assigned since AddNew or
 // Edit, as parameters. Shared by the recordsets that can change rows.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/column_kind.h"
@@ -27,6 +29,8 @@ std::optional<RowWrite> UpdateRow(const std::string& table, const std::vector<st
                                   const std::vector<bool>& assigned,
                                   const std::vector<Value>& values, std::int64_t rowid);
 
+class Database;
+
 // The row being added or edited: its values, the columns assigned since AddNew or Edit, and the
 // first value a column refused (the row is then refused whole at Update).
 class RowEdit {
@@ -43,13 +47,25 @@ class RowEdit {
   // remembered.
   void Assign(std::size_t column, detail::ColumnKind kind, const Value& value,
               std::string_view name);
-  // Ends the add or edit, whatever follows. A refused row raises DbError; otherwise the statement
-  // that stores it, nothing when an edit assigned no column. `rowid` names the edited row.
-  std::optional<RowWrite> Finish(const std::string& table, const std::vector<std::string>& names,
-                                 std::int64_t rowid);
+  // Stores the row in the table (quoted for SQL) through the database's one write path, and
+  // gives back the `returning` columns of the stored row ("_rowid_, *"), as many as `width`;
+  // none when an edit assigned no column (the row then stays as it is). The add or edit is over
+  // whatever happens: a row with a refused value, a row no longer in the table and the engine's
+  // refusal raise DbError, and `moved` is called (as it is when nothing was assigned) so that
+  // boxes bound to the row show it as it stands. Without an add or edit, DbError and nothing
+  // else. `rowid` names the edited row.
+  std::optional<std::vector<Value>> Store(Database& db, const std::string& table,
+                                          const std::vector<std::string>& names, std::int64_t rowid,
+                                          std::string_view returning, std::size_t width,
+                                          const std::function<void()>& moved);
   void Abandon();
 
  private:
+  // Ends the add or edit: the statement that stores the row, nothing when an edit assigned no
+  // column. A refused row raises DbError.
+  std::optional<RowWrite> Finish(const std::string& table, const std::vector<std::string>& names,
+                                 std::int64_t rowid);
+
   Mode mode_ = Mode::None;
   std::vector<Value> values_;
   std::vector<bool> assigned_;

@@ -7,6 +7,7 @@
 #include "platform/db/jet_sql.h"
 #include "platform/db/row_write.h"
 #include "platform/db/statement.h"
+#include "platform/runtime/invariant.h"
 
 namespace db::detail {
 
@@ -235,69 +236,34 @@ void SnapshotRecordset::SetField(std::string_view name, const Value& value) {
   edit_.Assign(i, kinds_[i], value, names_[i]);
 }
 
-std::vector<Value> SnapshotRecordset::StoreRow(const std::string& sql,
-                                               const std::vector<Value>& params,
-                                               std::int64_t& rowid) {
-  Statement st(db_->handle(), sql);
-  st.Bind(params);
-  if (!st.Step()) throw DbError("the row was not stored: it is no longer in the table");
-  rowid = sqlite3_column_int64(st.get(), 0);
-  std::vector<Value> row;
-  row.reserve(width_);
-  for (std::size_t c = 0; c < width_; ++c) row.push_back(st.Column(static_cast<int>(c + 1)));
-  // The statement is finished (and so committed) only when stepped to its end.
-  while (st.Step()) {
-  }
-  if (static_cast<std::size_t>(st.ColumnCount()) != width_ + 1) {
-    throw DbError("the table changed its columns while the recordset was open");
-  }
-  return row;
+std::int64_t SnapshotRecordset::EditedRowid() const {
+  if (edit_.mode() != Mode::Editing) return 0;
+  // Moving ends an edit: the row edited is still the current one.
+  rt::Invariant(pos_ >= 0 && static_cast<std::size_t>(pos_) < Rows(),
+                "an edit stands on no row of the recordset");
+  return rowids_[static_cast<std::size_t>(pos_)];
 }
 
 void SnapshotRecordset::Update() {
   CheckOpen();
-  if (!edit_.Active()) throw DbError("Update without AddNew or Edit");
   const Mode mode = edit_.mode();
-  const std::string table = QuoteIdentifier(*table_);
-  const std::int64_t editedRow =
-      mode == Mode::Editing ? rowids_[static_cast<std::size_t>(pos_)] : 0;
-  // Whatever happens below, the add or edit is over: a refused row is abandoned whole.
-  std::optional<RowWrite> pending;
-  try {
-    pending = edit_.Finish(table, names_, editedRow);
-  } catch (const DbError&) {
-    NotifyMove();
-    throw;
-  }
-  if (!pending) {
-    NotifyMove();
-    return;  // nothing assigned: the row stays as it is
-  }
-  RowWrite write = std::move(*pending);
-  std::vector<Value>& params = write.params;
-  const std::string sql = write.sql + " RETURNING _rowid_, *";
-
-  std::int64_t rowid = 0;
-  std::vector<Value> stored;
-  try {
-    // No read of a recordset is under way while the row is stored.
-    db_->BeforeChange();
-    stored = StoreRow(sql, params, rowid);
-  } catch (const DbError&) {
-    NotifyMove();
-    throw;
-  }
+  const std::optional<std::vector<Value>> stored =
+      edit_.Store(*db_, table_ ? QuoteIdentifier(*table_) : std::string(), names_, EditedRowid(),
+                  "_rowid_, *", width_ + 1, [this] { NotifyMove(); });
+  if (!stored) return;  // nothing assigned: the row stays as it is
+  const std::int64_t rowid = *(*stored)[0].integer();
+  const std::vector<Value> row(stored->begin() + 1, stored->end());
 
   if (mode == Mode::Adding) {
     // The new row joins the snapshot at its end; the current row stays where it was.
     const bool wasAtEnd = Eof();
     rowids_.push_back(rowid);
-    store_.Append(stored);
+    store_.Append(row);
     if (wasAtEnd) pos_ = static_cast<std::ptrdiff_t>(Rows());
   } else {
-    const auto row = static_cast<std::size_t>(pos_);
-    rowids_[row] = rowid;
-    store_.Replace(row, stored);
+    const auto at = static_cast<std::size_t>(pos_);
+    rowids_[at] = rowid;
+    store_.Replace(at, row);
   }
   NotifyMove();
 }

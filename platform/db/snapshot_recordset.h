@@ -54,9 +54,6 @@ class SnapshotRecordset final : public Recordset {
 
   void Close() override;
 
-  // True when AddNew and Edit are allowed (a recordset on one table).
-  bool Updatable() const { return table_.has_value(); }
-
  private:
   using Mode = RowEdit::Mode;
 
@@ -67,9 +64,8 @@ class SnapshotRecordset final : public Recordset {
   // Scans rows from `from` by `step` (+1 or -1) for the first that meets the criterion.
   bool Find(std::string_view criterion, std::ptrdiff_t from, std::ptrdiff_t step);
   std::size_t Rows() const { return rowids_.size(); }
-  // Runs an INSERT or UPDATE ... RETURNING and takes the stored row back.
-  std::vector<Value> StoreRow(const std::string& sql, const std::vector<Value>& params,
-                              std::int64_t& rowid);
+  // The rowid of the row being edited; 0 for a row being added.
+  std::int64_t EditedRowid() const;
 
   std::shared_ptr<Database> db_;
   std::optional<std::string> table_;  // set for a recordset on one table

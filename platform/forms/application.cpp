@@ -8,30 +8,17 @@
 #include "platform/forms/msgbox.h"
 
 namespace forms {
-namespace {
-std::function<void(const std::string&)>& Reporter() {
-  static std::function<void(const std::string&)> reporter;
-  return reporter;
-}
-}  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int& argc, char** argv, std::string errorTitle)
+    : QApplication(argc, argv), errorTitle_(std::move(errorTitle)) {
   setLayoutDirection(Qt::RightToLeft);
   SetUpFonts();
   InstallAccessibility();
   PauseReadsWhenIdle();
 }
 
-void Application::SetErrorReporter(std::function<void(const std::string&)> reporter) {
-  Reporter() = std::move(reporter);
-}
-
-void Application::ReportError(const std::string& message) {
-  if (Reporter()) {
-    Reporter()(message);
-  } else {
-    MsgBox(message, MsgButtons::Ok, MsgIcon::Critical, "خطأ");
-  }
+void Application::ReportError(const std::string& message) const {
+  MsgBox(message, MsgButtons::Ok, MsgIcon::Critical, errorTitle_);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

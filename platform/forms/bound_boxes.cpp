@@ -1,10 +1,42 @@
 #include "platform/forms/bound_boxes.h"
 
+#include <stdexcept>
+
 #include "platform/db/recordset.h"
 #include "platform/forms/datasource.h"
+#include "platform/runtime/invariant.h"
 #include "platform/runtime/text.h"
 
 namespace forms {
+namespace {
+
+// The member of a box's kind takes the declared kind with it.
+template <typename Member>
+BoxDecl Kept(BoxDecl decl, BoxKind kind, Member** member, Label** label) {
+  rt::Invariant(decl.kind == kind, "a box is kept in a member of another kind");
+  decl.kept = member;
+  decl.keptLabel = label;
+  return decl;
+}
+
+[[noreturn]] void NoSuchBox(std::string_view control, const char* kind) {
+  throw std::logic_error("the form declares no " + std::string(kind) + " \"" +
+                         std::string(control) + "\"");
+}
+
+}  // namespace
+
+BoxDecl BoxDecl::Keep(TextBox*& member, Label** labelMember) && {
+  return Kept(std::move(*this), BoxKind::Text, &member, labelMember);
+}
+
+BoxDecl BoxDecl::Keep(ComboBox*& member, Label** labelMember) && {
+  return Kept(std::move(*this), BoxKind::List, &member, labelMember);
+}
+
+BoxDecl BoxDecl::Keep(MemoBox*& member, Label** labelMember) && {
+  return Kept(std::move(*this), BoxKind::Memo, &member, labelMember);
+}
 
 void BoundBoxes::Build(QWidget* parent, const Style& boxStyle, const Style& labelStyle) {
   built_.clear();
@@ -25,11 +57,21 @@ void BoundBoxes::Build(QWidget* parent, const Style& boxStyle, const Style& labe
     if (!decl.labelName.empty()) {
       built.label = MakeLabel(parent, decl.labelName, decl.label, decl.labelPlace, labelStyle, box);
     }
+    if (auto* member = std::get_if<TextBox**>(&decl.kept)) **member = built.text;
+    if (auto* member = std::get_if<ComboBox**>(&decl.kept)) **member = built.list;
+    if (auto* member = std::get_if<MemoBox**>(&decl.kept)) **member = built.memo;
+    if (decl.keptLabel != nullptr) *decl.keptLabel = built.label;
     built_.push_back(built);
   }
 }
 
+void BoundBoxes::CheckBuilt() const {
+  // Boxes not built yet would bind, empty and write nothing: a save would lose what was typed.
+  rt::Invariant(built_.size() == decls_.size(), "the form's boxes are used before they are built");
+}
+
 void BoundBoxes::BindTo(DataSource& source) const {
+  CheckBuilt();
   for (std::size_t i = 0; i < built_.size(); ++i) {
     const std::string& column = decls_[i].column;
     if (column.empty()) continue;
@@ -44,6 +86,7 @@ void BoundBoxes::BindTo(DataSource& source) const {
 }
 
 void BoundBoxes::Clear() const {
+  CheckBuilt();
   for (const Built& built : built_) {
     if (built.list != nullptr) built.list->SetText("");
     if (built.text != nullptr) built.text->SetText("");
@@ -53,6 +96,7 @@ void BoundBoxes::Clear() const {
 
 void BoundBoxes::Write(db::Recordset& row,
                        const std::function<bool(const BoxDecl&)>& include) const {
+  CheckBuilt();
   for (std::size_t i = 0; i < built_.size(); ++i) {
     const BoxDecl& decl = decls_[i];
     if (decl.column.empty() || (include && !include(decl))) continue;
@@ -65,46 +109,41 @@ void BoundBoxes::Write(db::Recordset& row,
   }
 }
 
-const BoundBoxes::Built* BoundBoxes::Find(std::string_view control) const {
+const BoundBoxes::Built& BoundBoxes::Find(std::string_view control) const {
   for (std::size_t i = 0; i < built_.size(); ++i) {
-    if (decls_[i].control == control) return &built_[i];
+    if (decls_[i].control == control) return built_[i];
   }
-  return nullptr;
+  NoSuchBox(control, "box");
 }
 
 QWidget* BoundBoxes::Widget(std::string_view control) const {
-  const Built* built = Find(control);
-  if (built == nullptr) return nullptr;
-  if (built->list != nullptr) return built->list;
-  if (built->memo != nullptr) return built->memo;
-  return built->text;
+  const Built& built = Find(control);
+  if (built.list != nullptr) return built.list;
+  if (built.memo != nullptr) return built.memo;
+  return built.text;
 }
 
 TextBox* BoundBoxes::TextBoxOf(std::string_view control) const {
-  const Built* built = Find(control);
-  return built != nullptr ? built->text : nullptr;
+  const Built& built = Find(control);
+  if (built.text == nullptr) NoSuchBox(control, "text box");
+  return built.text;
 }
 
 ComboBox* BoundBoxes::ListOf(std::string_view control) const {
-  const Built* built = Find(control);
-  return built != nullptr ? built->list : nullptr;
+  const Built& built = Find(control);
+  if (built.list == nullptr) NoSuchBox(control, "list");
+  return built.list;
 }
 
 MemoBox* BoundBoxes::MemoOf(std::string_view control) const {
-  const Built* built = Find(control);
-  return built != nullptr ? built->memo : nullptr;
+  const Built& built = Find(control);
+  if (built.memo == nullptr) NoSuchBox(control, "box of several lines");
+  return built.memo;
 }
 
-Label* BoundBoxes::LabelOf(std::string_view control) const {
-  const Built* built = Find(control);
-  return built != nullptr ? built->label : nullptr;
-}
+Label* BoundBoxes::LabelOf(std::string_view control) const { return Find(control).label; }
 
-std::string BoundBoxes::Text(std::string_view control) const {
-  const Built* built = Find(control);
-  if (built == nullptr) return {};
-  return TextOf(*built);
-}
+std::string BoundBoxes::Text(std::string_view control) const { return TextOf(Find(control)); }
 
 std::string BoundBoxes::TextOf(const Built& built) {
   if (built.list != nullptr) return built.list->Text();
@@ -113,11 +152,10 @@ std::string BoundBoxes::TextOf(const Built& built) {
 }
 
 void BoundBoxes::SetText(std::string_view control, const std::string& text) const {
-  const Built* built = Find(control);
-  if (built == nullptr) return;
-  if (built->list != nullptr) built->list->SetText(text);
-  if (built->text != nullptr) built->text->SetText(text);
-  if (built->memo != nullptr) built->memo->SetText(text);
+  const Built& built = Find(control);
+  if (built.list != nullptr) built.list->SetText(text);
+  if (built.text != nullptr) built.text->SetText(text);
+  if (built.memo != nullptr) built.memo->SetText(text);
 }
 
 }  // namespace forms

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "platform/forms/builders.h"
@@ -35,6 +36,24 @@ struct BoxDecl {
   Rect labelPlace;
   Store store = Store::Text;
   int group = 0;  // the form's own grouping of its boxes (which rows store them, say)
+
+  // The form's members that take the built box (and its label), so that the form names them
+  // without looking them up; the box's member is of its kind's type.
+  BoxDecl Keep(TextBox*& member, Label** labelMember = nullptr) &&;
+  BoxDecl Keep(ComboBox*& member, Label** labelMember = nullptr) &&;
+  BoxDecl Keep(MemoBox*& member, Label** labelMember = nullptr) &&;
+  BoxDecl Keep(TextBox*& member, Label*& labelMember) && {
+    return std::move(*this).Keep(member, &labelMember);
+  }
+  BoxDecl Keep(ComboBox*& member, Label*& labelMember) && {
+    return std::move(*this).Keep(member, &labelMember);
+  }
+  BoxDecl Keep(MemoBox*& member, Label*& labelMember) && {
+    return std::move(*this).Keep(member, &labelMember);
+  }
+
+  std::variant<std::monostate, TextBox**, ComboBox**, MemoBox**> kept{};
+  Label** keptLabel = nullptr;
 };
 
 class BoundBoxes {
@@ -42,7 +61,8 @@ class BoundBoxes {
   BoundBoxes() = default;
   explicit BoundBoxes(std::vector<BoxDecl> decls) : decls_(std::move(decls)) {}
 
-  // Creates every box, then its label as the box's buddy, on the parent.
+  // Creates every box, then its label as the box's buddy, on the parent, and hands them to the
+  // members the declarations keep them in.
   void Build(QWidget* parent, const Style& boxStyle, const Style& labelStyle);
   // Binds every box that has a column to that column of the source's current row.
   void BindTo(DataSource& source) const;
@@ -54,13 +74,15 @@ class BoundBoxes {
              const std::function<bool(const BoxDecl&)>& include = nullptr) const;
 
   const std::vector<BoxDecl>& Decls() const { return decls_; }
-  // The built controls by the box's object name; nullptr for another kind or an unknown name.
+  // The built controls by the box's object name. A name no declared box has, or a box of
+  // another kind, is a fault of the form: std::logic_error. A box declared without a label has
+  // none (nullptr).
   QWidget* Widget(std::string_view control) const;
   TextBox* TextBoxOf(std::string_view control) const;
   ComboBox* ListOf(std::string_view control) const;
   MemoBox* MemoOf(std::string_view control) const;
   Label* LabelOf(std::string_view control) const;
-  // The shown text of a box ("" for an unknown name).
+  // The shown text of a box; a name no declared box has is a fault (std::logic_error).
   std::string Text(std::string_view control) const;
   void SetText(std::string_view control, const std::string& text) const;
 
@@ -71,7 +93,9 @@ class BoundBoxes {
     MemoBox* memo = nullptr;
     Label* label = nullptr;
   };
-  const Built* Find(std::string_view control) const;
+  void CheckBuilt() const;
+  // The built box of that name; std::logic_error for a name no declared box has.
+  const Built& Find(std::string_view control) const;
   static std::string TextOf(const Built& built);
 
   std::vector<BoxDecl> decls_;

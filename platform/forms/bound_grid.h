@@ -66,8 +66,6 @@ class BoundGridModel : public QAbstractTableModel {
 
   // Forgets what was read and reads the first page of the source's recordset again.
   void Reload();
-  // Whether every row of the recordset has been read into view.
-  bool AllRowsRead() const { return exhausted_; }
   // The row of the empty line for a new row, -1 when there is none.
   int NewRowLine() const;
 
@@ -134,12 +132,11 @@ class BoundGrid : public QFrame {
 
   void SetAllowUpdate(bool allow);
   void SetAllowAddNew(bool allow);
-  // No grid of the program deletes rows: a row is never removed through a grid, and the key
-  // that would delete a row does nothing.
-  void SetAllowDelete(bool allow) { allowDelete_ = allow; }
   bool AllowUpdate() const { return model_->AllowUpdate(); }
   bool AllowAddNew() const { return model_->AllowAddNew(); }
-  bool AllowDelete() const { return allowDelete_; }
+  // No grid deletes rows: a row is never removed through a grid, and the key that would
+  // delete a row does nothing.
+  bool AllowDelete() const { return false; }
 
   void SetNewRowDefaults(std::function<void(db::Recordset&)> defaults);
   void SetFailureReporter(FailureReporter report);
@@ -154,7 +151,6 @@ class BoundGrid : public QFrame {
   Label* caption_;
   QTableView* view_;
   BoundGridModel* model_;
-  bool allowDelete_ = false;
 };
 
 }  // namespace forms

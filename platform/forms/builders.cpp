@@ -34,6 +34,13 @@ Label* MakeLabel(QWidget* parent, const std::string& name, const std::string& ca
   return label;
 }
 
+Label* MakeHeading(QWidget* parent, const std::string& name, const std::string& caption,
+                   const Rect& place, const Style& style) {
+  Label* heading = MakeLabel(parent, name, caption, place, style);
+  heading->setAlignment(Qt::AlignCenter);
+  return heading;
+}
+
 Label* MakeUnit(QWidget* parent, const std::string& name, const std::string& caption,
                 const Rect& place, const Style& style) {
   auto* unit = Place(new Label(parent), name, place, style);

@@ -32,6 +32,9 @@ struct Style {
 
 Label* MakeLabel(QWidget* parent, const std::string& name, const std::string& caption,
                  const Rect& place, const Style& style, QWidget* buddy = nullptr);
+// A heading: a label whose caption stands in the middle of its place.
+Label* MakeHeading(QWidget* parent, const std::string& name, const std::string& caption,
+                   const Rect& place, const Style& style);
 // A unit label that stands beside its box (its text right-aligned, on one line).
 Label* MakeUnit(QWidget* parent, const std::string& name, const std::string& caption,
                 const Rect& place, const Style& style);

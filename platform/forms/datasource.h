@@ -26,7 +26,6 @@ class DataSource : public QObject {
   void SetRecordSource(const std::string& recordSource);
   // A record source with '?' parameters and their values (texts a user typed go here).
   void SetRecordSource(const std::string& recordSource, std::vector<db::Value> params);
-  const std::string& RecordSource() const { return recordSource_; }
 
   // Opens the record source afresh and moves to its first row. A database error is raised.
   void Refresh();

@@ -55,8 +55,8 @@ class FarmIsolationTest : public optest::OperationFormTest,
 
   // The user types a date and a quantity and leaves the boxes.
   void Enter(const std::string& date, const std::string& quantity) {
-    TypeInto(Form().Kind().dateBox, date);
-    TypeInto(Form().Kind().quantityBox, quantity);
+    TypeInto(Form().Kind().form.dateBox, date);
+    TypeInto(Form().Kind().form.quantityBox, quantity);
     LeaveTo();
   }
 
@@ -112,7 +112,7 @@ TEST_P(FarmIsolationTest, SaveNumbersAndAsksWithinTheChosenFarmOnly) {
 
 TEST_P(FarmIsolationTest, UpdateStoresOverTheShownRowOfTheChosenFarmOnly) {
   const Rows neighbour = OpenBesideTheNeighbour();
-  ASSERT_EQ(Shown(Form().Kind().dateBox), "01/01/2024");
+  ASSERT_EQ(Shown(Form().Kind().form.dateBox), "01/01/2024");
 
   Enter("05/01/2024", "9");
   Click(Form().Update);
@@ -123,7 +123,7 @@ TEST_P(FarmIsolationTest, UpdateStoresOverTheShownRowOfTheChosenFarmOnly) {
 
 TEST_P(FarmIsolationTest, DeleteRemovesTheShownRowOfTheChosenFarmOnly) {
   const Rows neighbour = OpenBesideTheNeighbour();
-  ASSERT_EQ(Shown(Form().Kind().dateBox), "01/01/2024");
+  ASSERT_EQ(Shown(Form().Kind().form.dateBox), "01/01/2024");
 
   dialogs_.Queue({Answer::Yes, Answer::Ok});
   Click(Form().Delete);

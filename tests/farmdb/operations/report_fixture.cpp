@@ -27,7 +27,7 @@ void InsertOperations(db::Database& database) {
       {10, 100, 1, 4, "31/03/2024"}, {10, 100, 1, 5, "01/04/2024"}, {10, 100, 2, 1, "15/03/2024"},
       {11, 100, 1, 1, "15/03/2024"},
   };
-  for (const farmdb::ReportKind& kind : farmdb::ReportKinds()) {
+  for (const farmdb::OperationKind& kind : farmdb::OperationKinds()) {
     const std::string remark = kind.table == "irrigation_op_table" ? "remark1" : "remark";
     for (const Row& r : rows) {
       database.Execute("insert into " + kind.table + " (gid, did, fid, " + kind.idColumn + ", " +

@@ -35,10 +35,10 @@ TEST_F(ReportFormTest, OpensWithNothingChosenAndEveryGridHidden) {
 }
 
 TEST_F(ReportFormTest, SearchListsTheFarmsRowsFromTheFirstToTheLastDateOfEveryKind) {
-  for (std::size_t i = 0; i < farmdb::ReportKinds().size(); ++i) {
-    const farmdb::ReportKind& kind = farmdb::ReportKinds()[i];
-    SCOPED_TRACE(kind.opText);
-    ChooseKind(kind.opText);
+  for (std::size_t i = 0; i < farmdb::OperationKinds().size(); ++i) {
+    const farmdb::OperationKind& kind = farmdb::OperationKinds()[i];
+    SCOPED_TRACE(kind.report.opText);
+    ChooseKind(kind.report.opText);
     TypeDate(form_->Date1, "01/03/2024");
     TypeDate(form_->Date2, "31/03/2024");
     Click(form_->Search1);

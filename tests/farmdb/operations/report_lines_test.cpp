@@ -21,7 +21,7 @@ class ReportLinesTest : public ::testing::Test {
 
   // The lines as their texts: the title, the header (its cells put together) and each row's
   // printed line (its cells read from the left, the last first).
-  std::vector<std::string> Lines(const farmdb::ReportKind& kind, const std::string& sql) {
+  std::vector<std::string> Lines(const farmdb::OperationKind& kind, const std::string& sql) {
     auto rows = database_->OpenRecordset(sql);
     const auto lines = Cells(kind, rows.get());
     EXPECT_TRUE(rows->Eof()) << "the rows are left past the last";
@@ -38,7 +38,7 @@ class ReportLinesTest : public ::testing::Test {
     return texts;
   }
 
-  static std::vector<farmdb::ReportLine> Cells(const farmdb::ReportKind& kind,
+  static std::vector<farmdb::ReportLine> Cells(const farmdb::OperationKind& kind,
                                                db::Recordset* rows) {
     std::vector<farmdb::ReportLine> lines;
     farmdb::ReportLines(kind, rows, [&lines](const farmdb::ReportLine& l) { lines.push_back(l); });
@@ -49,8 +49,8 @@ class ReportLinesTest : public ::testing::Test {
   std::shared_ptr<db::Database> database_;
 };
 
-const farmdb::ReportKind& Kind(const std::string& opText) {
-  const farmdb::ReportKind* kind = farmdb::ReportKindOf(opText);
+const farmdb::OperationKind& Kind(const std::string& opText) {
+  const farmdb::OperationKind* kind = farmdb::OperationKindOfReportText(opText);
   EXPECT_NE(kind, nullptr) << opText;
   return *kind;
 }
@@ -80,7 +80,7 @@ class ReportKindLinesTest : public ReportLinesTest,
 
 TEST_P(ReportKindLinesTest, PrintsTitleHeaderAndTheRowsColumnsInOrderEachWithItsBlanks) {
   const LinesCase& c = GetParam();
-  const farmdb::ReportKind& kind = Kind(c.opText);
+  const farmdb::OperationKind& kind = Kind(c.opText);
   database_->Execute(c.insert);
   EXPECT_EQ(Lines(kind, "select * from " + kind.table),
             (std::vector<std::string>{c.title, c.header, c.line}));
@@ -170,26 +170,26 @@ TEST_F(ReportLinesTest, EachHeadingCellNamesTheColumnOfTheValuesUnderIt) {
 
   // Every kind: a heading for each printed column, from the remark at the right to the date
   // at the left, and nothing of the header lost.
-  for (const farmdb::ReportKind& kind : farmdb::ReportKinds()) {
-    SCOPED_TRACE(kind.opText);
+  for (const farmdb::OperationKind& kind : farmdb::OperationKinds()) {
+    SCOPED_TRACE(kind.report.opText);
     const farmdb::ReportLine header = farmdb::HeaderCells(kind);
-    ASSERT_EQ(header.size(), kind.printed.size());
+    ASSERT_EQ(header.size(), kind.report.printed.size());
     std::string joined;
     for (const std::string& cell : header) joined += cell;
-    EXPECT_EQ(joined, kind.header);
+    EXPECT_EQ(joined, kind.report.header);
     EXPECT_EQ(Shown(header).front(), "ملاحظة");
     EXPECT_EQ(Shown(header).back(), "التاريخ");
   }
 }
 
 TEST_F(ReportLinesTest, OnlyAKindsExactListTextNamesIt) {
-  EXPECT_EQ(farmdb::ReportKindOf(""), nullptr);
-  EXPECT_EQ(farmdb::ReportKindOf("رى "), nullptr);
-  EXPECT_EQ(farmdb::ReportKindOf("تشخيص وعلاج"), nullptr);
+  EXPECT_EQ(farmdb::OperationKindOfReportText(""), nullptr);
+  EXPECT_EQ(farmdb::OperationKindOfReportText("رى "), nullptr);
+  EXPECT_EQ(farmdb::OperationKindOfReportText("تشخيص وعلاج"), nullptr);
 }
 
 TEST_F(ReportLinesTest, EmptyValuesPrintAsNothingAndKeepTheirBlanks) {
-  const farmdb::ReportKind& kind = Kind("رى");
+  const farmdb::OperationKind& kind = Kind("رى");
   database_->Execute(
       "insert into irrigation_op_table (gid, did, fid, ioid, date1) values (1, 1, 1, 1, '')");
   const auto lines = Lines(kind, "select * from irrigation_op_table");
@@ -198,17 +198,17 @@ TEST_F(ReportLinesTest, EmptyValuesPrintAsNothingAndKeepTheirBlanks) {
 }
 
 TEST_F(ReportLinesTest, NoRowsGiveTitleAndHeaderAlone) {
-  const farmdb::ReportKind& kind = Kind("حصاد");
+  const farmdb::OperationKind& kind = Kind("حصاد");
   EXPECT_EQ(Lines(kind, "select * from harvest_op_table"),
-            (std::vector<std::string>{kind.title, kind.header}));
+            (std::vector<std::string>{kind.report.title, kind.report.header}));
   const auto lines = Cells(kind, nullptr);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], farmdb::ReportLine{kind.title});
+  EXPECT_EQ(lines[0], farmdb::ReportLine{kind.report.title});
   EXPECT_EQ(lines[1], farmdb::HeaderCells(kind));
 }
 
 TEST_F(ReportLinesTest, RowsPrintInTheOrderOfTheRecordset) {
-  const farmdb::ReportKind& kind = Kind("حصاد");
+  const farmdb::OperationKind& kind = Kind("حصاد");
   for (int id : {3, 1, 2}) {
     database_->Execute(
         "insert into harvest_op_table (gid, did, fid, hoid, remark) values (1, 1, "

@@ -42,10 +42,10 @@ class ReportReadFailureTest : public ReportFormTest {
 
   // The user goes to the foot of the grid until every row has been read.
   void ScrollToTheLastRow() {
-    for (int i = 0; i < 20 && !form_->DBGridHarv->Model()->AllRowsRead(); ++i) {
+    for (int i = 0; i < 20 && form_->DBGridHarv->Model()->canFetchMore(QModelIndex()); ++i) {
       PressInGrid(Qt::Key_End, Qt::ControlModifier);
     }
-    ASSERT_TRUE(form_->DBGridHarv->Model()->AllRowsRead());
+    ASSERT_FALSE(form_->DBGridHarv->Model()->canFetchMore(QModelIndex()));
   }
 
   // Room for every message the grid would show.
@@ -97,7 +97,7 @@ TEST_F(ReportReadFailureTest, ARowDeletedByAnotherProgramIsToldOnceWhenScrolledB
 
 TEST_F(ReportReadFailureTest, ARowDeletedBeforeItsPageIsReadLeavesTheRowsAfterItListed) {
   SearchManyHarvestRows(300);
-  ASSERT_FALSE(form_->DBGridHarv->Model()->AllRowsRead());
+  ASSERT_TRUE(form_->DBGridHarv->Model()->canFetchMore(QModelIndex()));
   // The row with id 100 lies on the grid's second page, not read yet. It goes through the
   // program's own connection, which first reads the keys of the rows the grid has not reached.
   Exec("delete from harvest_op_table where gid = 10 and did = 100 and fid = 1 and hoid = 100");

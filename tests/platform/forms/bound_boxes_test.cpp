@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <functional>
+#include <stdexcept>
 
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -59,7 +61,11 @@ TEST(BoundBoxes, EveryDeclaredBoxIsBuiltWithItsLabelAsBuddy) {
     QWidget* box = f.form.findChild<QWidget*>(QString::fromStdString(decl.control));
     ASSERT_NE(box, nullptr) << decl.control;
     EXPECT_EQ(box, f.boxes.Widget(decl.control));
-    EXPECT_EQ(decl.kind == BoxKind::List, f.boxes.ListOf(decl.control) != nullptr);
+    if (decl.kind == BoxKind::List) {
+      EXPECT_EQ(f.boxes.ListOf(decl.control), box);
+    } else {
+      EXPECT_EQ(f.boxes.TextBoxOf(decl.control), box);
+    }
     if (decl.labelName.empty()) {
       EXPECT_EQ(f.boxes.LabelOf(decl.control), nullptr);
       continue;
@@ -108,6 +114,49 @@ TEST(BoundBoxes, WriteHandsEachChosenBoxToItsColumn) {
   EXPECT_EQ(row->Field("texture").AsText(), "رملية");
   EXPECT_EQ(row->Field("ph").AsNumber(), 6.5);  // stored as its number
   EXPECT_TRUE(row->Field("ec").IsNull());       // left out by the filter
+}
+
+TEST(BoundBoxes, ABoxNamedWrongFailsLoudly) {
+  Fixture f;
+  const std::function<void()> wrong[] = {
+      [&f] { f.boxes.TextBoxOf("Texture"); },  // no box of that name
+      [&f] { f.boxes.ListOf("phh"); },
+      [&f] { f.boxes.LabelOf(""); },
+      [&f] { f.boxes.Text("notes"); },
+      [&f] { f.boxes.SetText("eC", "1"); },
+      [&f] { f.boxes.TextBoxOf("texture"); },  // a list, no text box
+      [&f] { f.boxes.ListOf("ph"); },          // a text box, no list
+      [&f] { f.boxes.MemoOf("note"); },
+  };
+  for (std::size_t i = 0; i < std::size(wrong); ++i) {
+    EXPECT_THROW(wrong[i](), std::logic_error) << i;
+  }
+}
+
+TEST(BoundBoxes, TheFormsMembersKeepTheBuiltBoxesAndLabels) {
+  forms::Form form;
+  forms::ComboBox* texture = nullptr;
+  forms::TextBox* ph = nullptr;
+  forms::Label* phLabel = nullptr;
+  std::vector<BoxDecl> decls = SoilBoxes();
+  forms::BoundBoxes boxes({std::move(decls[0]).Keep(texture), std::move(decls[1]).Keep(ph, phLabel),
+                           decls[2]});
+  boxes.Build(&form, forms::Style{}, forms::Style{});
+  EXPECT_EQ(texture, boxes.ListOf("texture"));
+  EXPECT_EQ(ph, boxes.TextBoxOf("ph"));
+  EXPECT_EQ(phLabel, boxes.LabelOf("ph"));
+  // A member of another kind than the box's is refused when declared.
+  forms::TextBox* notAList = nullptr;
+  EXPECT_THROW(std::move(SoilBoxes()[0]).Keep(notAList), std::logic_error);
+}
+
+TEST(BoundBoxes, BoxesNotBuiltAreNeverWrittenAsEmpty) {
+  forms::BoundBoxes boxes(SoilBoxes());
+  auto db = db::Database::Open(MakeTestDatabase());
+  auto rs = db->OpenRecordset("soil_table");
+  rs->AddNew();
+  EXPECT_THROW(boxes.Write(*rs), std::logic_error);
+  EXPECT_THROW(boxes.Clear(), std::logic_error);
 }
 
 }  // namespace

@@ -3,11 +3,12 @@
 
 #include "farmdb/registry/frmPlant.h"
 #include "farmdb/shell/database_file.h"
+#include "farmdb/shell/messages.h"
 #include "platform/forms/application.h"
 #include "platform/forms/msgbox.h"
 
 int main(int argc, char** argv) {
-  forms::Application app(argc, argv);
+  forms::Application app(argc, argv, farmdb::kErrorTitle);
   app.setApplicationName("OrvaneDb");
   app.setQuitOnLastWindowClosed(true);
 
@@ -17,12 +18,13 @@ int main(int argc, char** argv) {
     start.ShowModeless();
   } catch (const farmdb::DatabaseOpenError& error) {
     std::cerr << error.what() << '\n';
-    forms::MsgBox(error.what(), forms::MsgButtons::Ok, forms::MsgIcon::Critical, "خــــطـــــأ");
+    forms::MsgBox(error.what(), forms::MsgButtons::Ok, forms::MsgIcon::Critical,
+                  farmdb::kErrorTitle);
     return 2;
   } catch (const db::DbError& error) {
     const std::string message = farmdb::OpenFailureMessage(farmdb::kDatabaseFile, error.what());
     std::cerr << message << '\n';
-    forms::MsgBox(message, forms::MsgButtons::Ok, forms::MsgIcon::Critical, "خــــطـــــأ");
+    forms::MsgBox(message, forms::MsgButtons::Ok, forms::MsgIcon::Critical, farmdb::kErrorTitle);
     return 2;
   }
   return app.exec();
