@@ -60,8 +60,7 @@ int main(int argc, char** argv) {
     list.SetListField("fname");
     list.SetBoundColumn("fid");
 
-    sqlite3* raw = nullptr;
-    sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3* raw = bench::OpenLikeTheLayer(path);
     std::vector<std::pair<std::string, std::string>> rows;
     int did = 7;
     const auto choose = [&] {
