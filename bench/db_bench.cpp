@@ -205,10 +205,18 @@ int main(int argc, char** argv) {
       }
       return 2;
     }
+    // For a profiler: the layer's walk, or the raw loop's, many times over.
     if (argc == 2 && std::string(argv[1]) == "profile-walk") {
       const std::string path = MakeDatabase(100000);
       auto database = db::Database::Open(path);
       for (int i = 0; i < 60; ++i) sink = sink + LayerWalk(*database, kNarrow);
+      return 0;
+    }
+    if (argc == 2 && std::string(argv[1]) == "profile-raw") {
+      const std::string path = MakeDatabase(100000);
+      sqlite3* h = bench::OpenLikeTheLayer(path);
+      for (int i = 0; i < 60; ++i) sink = sink + RawWalk(h, kNarrow);
+      sqlite3_close(h);
       return 0;
     }
     // One measure alone when named.

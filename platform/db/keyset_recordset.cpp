@@ -183,6 +183,19 @@ void KeysetRecordset::MoveLast() {
 }
 
 void KeysetRecordset::MoveNext() {
+  if (OnWalkedRow()) [[likely]] {
+    // On along the query's statement.
+    if (cursor_->Step()) [[likely]] {
+      keys_.push_back(sqlite3_column_int64(cursor_->get(), 0));
+    } else {
+      complete_ = true;
+      cursor_.reset();
+    }
+    ++pos_;
+    fetchedPos_ = -1;
+    NotifyMove();
+    return;
+  }
   CheckOpen();
   const auto last = static_cast<std::ptrdiff_t>(Rows()) - 1;
   if (pos_ == last && !complete_) {
@@ -201,23 +214,28 @@ void KeysetRecordset::MovePrevious() {
 std::size_t KeysetRecordset::IndexOfSlow(std::string_view name) const {
   std::optional<std::size_t> entry;
   for (std::size_t k = 0; k < lookup_.size() && !entry; ++k) {
-    if (!lookup_[k].name.empty() && lookup_[k].name == name) entry = k;
+    if (lookup_[k].used() && lookup_[k].name() == name) entry = k;
   }
   if (!entry) {
-    for (std::size_t i = 0; i < names_.size() && !entry; ++i) {
-      if (SameNoCase(names_[i], name)) {
-        entry = lookupNext_;
-        lookup_[lookupNext_] = LookupEntry{std::string(name), i, 0};
-        lookupNext_ = (lookupNext_ + 1) % lookup_.size();
-      }
+    std::optional<std::size_t> column;
+    for (std::size_t i = 0; i < names_.size() && !column; ++i) {
+      if (SameNoCase(names_[i], name)) column = i;
     }
+    if (!column) throw DbError("no field \"" + std::string(name) + "\" in the recordset");
+    if (name.size() > kLongestRemembered) return *column;
+    LookupEntry& fresh = lookup_[lookupNext_];
+    fresh = LookupEntry{};
+    std::memcpy(fresh.text, name.data(), name.size());
+    fresh.size = static_cast<std::uint8_t>(name.size());
+    fresh.index = static_cast<int>(*column);
+    entry = lookupNext_;
+    lookupNext_ = (lookupNext_ + 1) % lookup_.size();
   }
-  if (!entry) throw DbError("no field \"" + std::string(name) + "\" in the recordset");
   const auto k = static_cast<std::uint8_t>(*entry);
   lookup_[lookupLast_].next = k;
   lookupLast_ = k;
   lookupGuess_ = lookup_[k].next;
-  return lookup_[k].index;
+  return static_cast<std::size_t>(lookup_[k].index);
 }
 
 void KeysetRecordset::ThrowNoCurrentRecord() { throw DbError("no current record"); }
@@ -255,6 +273,17 @@ std::vector<Value> KeysetRecordset::CurrentValues() const {
 }
 
 Value KeysetRecordset::Field(std::string_view name) const {
+  // A walk's row, on the query's statement: a statement under way means an open recordset on
+  // an open database (closing either ends it).
+  if (OnWalkedRow()) [[likely]] {
+    const int column = Guess(name);
+    if (column >= 0) [[likely]]
+      return ColumnValue(cursor_->get(), column + 1);
+  }
+  return FieldElsewhere(name);
+}
+
+Value KeysetRecordset::FieldElsewhere(std::string_view name) const {
   CheckOpen();
   const std::size_t i = IndexOf(name);
   if (edit_.Active()) return edit_.Get(i);

@@ -47,6 +47,8 @@ class KeysetRecordset final : public Recordset {
   bool NoMatch() const override { return noMatch_; }
 
   Value Field(std::string_view name) const override;
+  // Field away from a walk's row, or for a name not expected there.
+  [[gnu::noinline]] Value FieldElsewhere(std::string_view name) const;
   std::vector<std::string> FieldNames() const override { return names_; }
   std::vector<std::vector<Value>> ReadColumns(
       const std::vector<std::string>& columns) const override;
@@ -84,15 +86,20 @@ class KeysetRecordset final : public Recordset {
   // The column of a name. A walk reads the same names in the same order row after row, so
   // the name looked up after the last one is tried first, then the others remembered.
   std::size_t IndexOf(std::string_view name) const {
+    const int guessed = Guess(name);
+    return guessed >= 0 ? static_cast<std::size_t>(guessed) : IndexOfSlow(name);
+  }
+  // The column of the name when it is the one expected next, else -1.
+  int Guess(std::string_view name) const {
     const std::uint8_t guess = lookupGuess_;
     const LookupEntry& e = lookup_[guess];
-    if (!name.empty() && e.name.size() == name.size() &&
-        SameBytes(e.name.data(), name.data(), name.size())) {
+    if (e.size == name.size() && e.used() && SameBytes(e.text, name.data(), name.size()))
+        [[likely]] {
       lookupLast_ = guess;
       lookupGuess_ = e.next;
       return e.index;
     }
-    return IndexOfSlow(name);
+    return -1;
   }
   std::size_t IndexOfSlow(std::string_view name) const;
   // Equal bytes, a column name's few compared a word at a time (first and last words, which
@@ -135,6 +142,11 @@ class KeysetRecordset final : public Recordset {
   // order of the full query, if the engine reads both the same way.
   std::optional<std::string> NarrowQuery(const std::string& columns) const;
   std::vector<std::string> PlanOf(const std::string& sql) const;
+  // True when the current row is the one the query's statement stands on and no row is being
+  // added or edited: the walk's own row, whose reads need no other check.
+  bool OnWalkedRow() const {
+    return cursor_ && static_cast<std::size_t>(pos_ + 1) == Rows() && !edit_.Active();
+  }
   // True when the current row is the one the query's statement stands on; raises DbError
   // without a current row.
   bool OnCursorRow() const {
@@ -180,10 +192,15 @@ class KeysetRecordset final : public Recordset {
 
   RowEdit edit_;  // the row being added or edited
 
+  // A name as the caller wrote it, kept within the entry (a longer one is not remembered).
+  static constexpr std::size_t kLongestRemembered = 46;
   struct LookupEntry {
-    std::string name;  // as the caller wrote it
-    std::size_t index = 0;
-    std::uint8_t next = 0;  // the entry looked up after this one the last time
+    char text[kLongestRemembered] = {};
+    std::uint8_t size = 0xFF;  // none yet: matches no name
+    std::uint8_t next = 0;     // the entry looked up after this one the last time
+    int index = 0;
+    bool used() const { return size <= kLongestRemembered; }
+    std::string_view name() const { return {text, used() ? std::size_t{size} : 0}; }
   };
   mutable std::array<LookupEntry, 8> lookup_{};
   mutable std::size_t lookupNext_ = 0;    // the entry to be replaced next
