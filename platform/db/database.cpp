@@ -112,16 +112,27 @@ void Database::PauseAllReads() noexcept {
   for (auto* database : Databases()) database->PauseReads();
 }
 
-void Database::BeforeChange() {
+void Database::CheckChangeAllowed() const {
   if (handle_ == nullptr) throw DbError("the database is closed");
   if (transactions_ > 0 && sqlite3_get_autocommit(handle_) != 0) {
     throw DbError(
         "the change was not made: an earlier failure has already undone the transaction it "
         "belongs to");
   }
+}
+
+void Database::BeforeChange() {
+  CheckChangeAllowed();
   // A change is never made while a read of a recordset is under way: the engine would
   // hold back committing it, and a rollback would break off the read.
   ParkRecordsets();
+}
+
+void Database::BeginSavepoint(const std::string& name) {
+  detail::Statement st(handle_, "SAVEPOINT " + name);
+  CheckChangeAllowed();
+  while (st.Step()) {
+  }
 }
 
 void Database::Execute(std::string_view sql, const std::vector<Value>& params) {

@@ -60,6 +60,10 @@ class Database : public std::enable_shared_from_this<Database> {
   // already ended it (a failure rolled it back): the change would otherwise be stored on its
   // own, outside the transaction. Then parks the recordsets.
   void BeforeChange();
+  // For db::Transaction only: begins the savepoint of that name. A begin changes nothing, so
+  // the reads under way go on; the transaction's changes and its end park them as any change
+  // does. Raises DbError as BeforeChange does.
+  void BeginSavepoint(const std::string& name);
   // For db::Transaction only: a transaction began or ended.
   void TransactionBegun() { ++transactions_; }
   void TransactionEnded() {
@@ -68,6 +72,8 @@ class Database : public std::enable_shared_from_this<Database> {
 
  private:
   Database(sqlite3* h, std::string path);
+  // Raises DbError when the database is closed or its transaction was ended by the engine.
+  void CheckChangeAllowed() const;
   sqlite3* handle_ = nullptr;
   std::string path_;
   std::vector<detail::KeysetRecordset*> recordsets_;

@@ -126,6 +126,30 @@ class KeysetRecordset final : public Recordset {
     return w;
   }
   void MoveTo(std::ptrdiff_t pos);
+  // Steps the query's statement to its next row whose key belongs to the recordset and keeps
+  // the key; false at its end.
+  bool StepCursor() const {
+    while (cursor_->Step()) {
+      const std::int64_t key = sqlite3_column_int64(cursor_->get(), 0);
+      if (sincePause_ && AddedSincePause(key)) [[unlikely]]
+        continue;
+      keys_.push_back(key);
+      return true;
+    }
+    return false;
+  }
+  // The walk from the first row (see walker_).
+  bool OnWalkerRow() const { return walker_ && walkerPos_ == pos_; }
+  void StartWalker() const;
+  void StepWalker() const;
+  void EndWalk() const {
+    walker_.reset();
+    walkerPos_ = -1;
+    walkRun_ = 0;
+    lastFetched_ = -1;
+  }
+  // The walker's next row whose key belongs to the recordset; false at the query's end.
+  bool WalkerNext(std::int64_t& key) const;
   void Abandon() {
     if (edit_.Active()) [[unlikely]]
       AbandonEdit();
@@ -180,6 +204,17 @@ class KeysetRecordset final : public Recordset {
   mutable bool complete_ = false;
   // When paused: the table's largest key at the pause; a larger one is a row added since.
   mutable std::int64_t pausedMaxKey_ = 0;
+  // After a pause, keys above this are rows added since the first pause: the query run afresh
+  // leaves them out.
+  mutable bool sincePause_ = false;
+  // A walk from the first row over rows whose keys are known (a second walk, or one after a
+  // pause): the query run afresh stands on the walk's row, checked to be the key's, so that
+  // each row is not looked up by its key. Past the known keys it goes on as the query's
+  // statement.
+  mutable std::unique_ptr<Statement> walker_;
+  mutable std::ptrdiff_t walkerPos_ = -1;
+  mutable std::ptrdiff_t lastFetched_ = -1;  // the row last read by its key
+  mutable int walkRun_ = 0;                 // rows read by key one after another from the first
   // A row read again by its key.
   mutable std::unique_ptr<Statement> fetch_;
   mutable std::ptrdiff_t fetchedPos_ = -1;
