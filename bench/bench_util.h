@@ -56,20 +56,31 @@ inline Pair FromPairs(const std::vector<double>& m, const std::vector<double>& b
   return {Median(m), Median(b), Median(ratios), Percentile(ratios, 0.25),
           Percentile(ratios, 0.75)};
 }
-inline Pair TimeInTurns(int runs, const std::function<void()>& measured,
-                        const std::function<void()>& baseline) {
+// One pair of timings (in seconds, or any unit both give): in even turns the baseline first,
+// in odd ones the measured step first.
+inline void TakePair(int turn, const std::function<double(int)>& measured,
+                     const std::function<double(int)>& baseline, std::vector<double>& m,
+                     std::vector<double>& b) {
+  if (turn % 2 == 0) {
+    b.push_back(baseline(turn));
+    m.push_back(measured(turn));
+  } else {
+    m.push_back(measured(turn));
+    b.push_back(baseline(turn));
+  }
+}
+// Pairs of steps that time themselves; each is told the pair's number.
+inline Pair TimesInTurns(int runs, const std::function<double(int)>& measured,
+                         const std::function<double(int)>& baseline) {
   std::vector<double> m;
   std::vector<double> b;
-  for (int i = 0; i < runs; ++i) {
-    if (i % 2 == 0) {
-      b.push_back(Seconds(baseline));
-      m.push_back(Seconds(measured));
-    } else {
-      m.push_back(Seconds(measured));
-      b.push_back(Seconds(baseline));
-    }
-  }
+  for (int i = 0; i < runs; ++i) TakePair(i, measured, baseline, m, b);
   return FromPairs(m, b);
+}
+inline Pair TimeInTurns(int runs, const std::function<void()>& measured,
+                        const std::function<void()>& baseline) {
+  return TimesInTurns(
+      runs, [&](int) { return Seconds(measured); }, [&](int) { return Seconds(baseline); });
 }
 
 inline void PrintRatio(const std::string& what, const Pair& p, const char* unit = "ms") {
@@ -102,6 +113,33 @@ inline long PeakMemoryKb(const std::vector<std::string>& argv, const std::string
     throw std::runtime_error("the child " + argv.at(1) + " failed");
   }
   return usage.ru_maxrss;
+}
+
+// Adds `each` farms to every one of the directorates of governorate `gid` (sector `sid`) of the
+// database, with the farm boxes a saved farm has; farm ids 1, 2, ... in each directorate.
+inline void AddFarms(sqlite3* h, int gid, int sid, const std::vector<int>& directorates,
+                     int each) {
+  sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(h,
+                     "insert into farm_table (gid, did, sid, fid, fname, area, plantation_date, "
+                     "irrigation_method, type, variety_name, water_source) values "
+                     "(?, ?, ?, ?, ?, 12.5, '01/10/2003', 'تنقيط', 'صوب', 'سوبر مارمند', 'بئر')",
+                     -1, &st, nullptr);
+  for (int fid = 1; fid <= each; ++fid) {
+    const std::string name = "مزرعة الوادى رقم " + std::to_string(fid);
+    for (const int did : directorates) {
+      sqlite3_bind_int(st, 1, gid);
+      sqlite3_bind_int(st, 2, did);
+      sqlite3_bind_int(st, 3, sid);
+      sqlite3_bind_int(st, 4, fid);
+      sqlite3_bind_text(st, 5, name.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(h));
+      sqlite3_reset(st);
+    }
+  }
+  sqlite3_finalize(st);
+  sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
 }
 
 // Opens the file for a raw baseline exactly as the database layer opens it

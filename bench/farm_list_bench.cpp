@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,31 +33,11 @@ const char* const kDirectorateNames[] = {"المرج", "السلام"};
 
 // The shipped database with kFarms farms in each of the two directorates.
 std::string MakeDatabase() {
-  const TempDir* folder = new TempDir;  // lives as long as the run
-  const std::string path = folder->File("db2_97.mdb");
+  static const TempDir folder;  // lives as long as the run
+  const std::string path = folder.File("db2_97.mdb");
   BuildTestDatabase(path, true);
   sqlite3* h = bench::OpenLikeTheLayer(path);
-  sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-  sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(h,
-                     "insert into farm_table (gid, did, sid, fid, fname, area, plantation_date, "
-                     "irrigation_method, type, variety_name, water_source) values "
-                     "(?, ?, ?, ?, ?, 12.5, '01/10/2003', 'تنقيط', 'صوب', 'سوبر مارمند', 'بئر')",
-                     -1, &st, nullptr);
-  for (const int did : kDirectorates) {
-    for (int fid = 1; fid <= kFarms; ++fid) {
-      const std::string name = "مزرعة الوادى رقم " + std::to_string(fid);
-      sqlite3_bind_int(st, 1, kGid);
-      sqlite3_bind_int(st, 2, did);
-      sqlite3_bind_int(st, 3, kSid);
-      sqlite3_bind_int(st, 4, fid);
-      sqlite3_bind_text(st, 5, name.c_str(), -1, SQLITE_TRANSIENT);
-      if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(h));
-      sqlite3_reset(st);
-    }
-  }
-  sqlite3_finalize(st);
-  sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+  bench::AddFarms(h, kGid, kSid, {kDirectorates[0], kDirectorates[1]}, kFarms);
   sqlite3_close(h);
   return path;
 }
@@ -129,27 +110,18 @@ void OnTheStartForm(const std::string& path, RawQuery& rawQuery) {
       !guitest::PickWithMouse(start.GovCombo, "القاهرة")) {
     throw std::runtime_error("cannot choose the governorate");
   }
-  std::vector<double> form;
-  std::vector<double> raw;
-  for (int i = 0; i < 12; ++i) {
-    const int which = i % 2;
-    const auto pick = [&] {
-      return ClickEntry(start.DirCombo, kDirectorateNames[which],
-                        [&] { return start.FrmCombo->count() == kFarms; });
-    };
-    const auto query = [&] { return bench::Seconds([&] { rawQuery(kDirectorates[which]); }); };
-    if (i % 4 < 2) {
-      raw.push_back(query());
-      form.push_back(pick());
-    } else {
-      form.push_back(pick());
-      raw.push_back(query());
-    }
-  }
+  // Each pair chooses the other directorate, so that every choice fills the list afresh.
+  const auto pick = [&](int turn) {
+    return ClickEntry(start.DirCombo, kDirectorateNames[turn % 2],
+                      [&] { return start.FrmCombo->count() == kFarms; });
+  };
+  const auto query = [&](int turn) {
+    return bench::Seconds([&] { rawQuery(kDirectorates[turn % 2]); });
+  };
   bench::PrintRatio(
       "choosing a directorate of 30,000 farms on the start form, click to filled list, vs the "
       "raw query",
-      bench::FromPairs(form, raw));
+      bench::TimesInTurns(12, pick, query));
   start.Unload();
 }
 

@@ -257,20 +257,12 @@ benchmark::Counter Ms(Clock::duration d) {
 struct Turns {
   std::vector<double> report;
   std::vector<double> raw;
-  template <typename Report, typename Raw>
-  void Take(int iteration, Report&& reportStep, Raw&& rawStep) {
-    const auto time = [](auto&& step) {
-      const auto t0 = Clock::now();
-      step();
-      return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+  void Take(int iteration, const std::function<void()>& reportStep,
+            const std::function<void()>& rawStep) {
+    const auto ms = [](const std::function<void()>& step) {
+      return [&step](int) { return bench::Seconds(step) * 1000.0; };
     };
-    if (iteration % 2 == 0) {
-      raw.push_back(time(rawStep));
-      report.push_back(time(reportStep));
-    } else {
-      report.push_back(time(reportStep));
-      raw.push_back(time(rawStep));
-    }
+    bench::TakePair(iteration, ms(reportStep), ms(rawStep), report, raw);
   }
   void Count(benchmark::State& state, const char* rawName = "raw_ms") const {
     const bench::Pair pair = bench::FromPairs(report, raw);

@@ -107,47 +107,6 @@ double UntilFirstPaint(const std::string& self, const char* mode, const std::str
   return painted - start;
 }
 
-bench::Pair TimeInTurns(int runs, const std::function<double()>& measured,
-                        const std::function<double()>& baseline) {
-  std::vector<double> m;
-  std::vector<double> b;
-  for (int i = 0; i < runs; ++i) {
-    if (i % 2 == 0) {
-      b.push_back(baseline());
-      m.push_back(measured());
-    } else {
-      m.push_back(measured());
-      b.push_back(baseline());
-    }
-  }
-  return bench::FromPairs(m, b);
-}
-
-// The shipped database with `farms` farms added, spread over a thousand directorates.
-void AddFarms(const std::string& path, int farms) {
-  sqlite3* h = bench::OpenLikeTheLayer(path);
-  sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-  sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(h,
-                     "insert into farm_table (gid, did, sid, fid, fname, area, plantation_date, "
-                     "irrigation_method, type, variety_name, water_source) values "
-                     "(3, ?, 1, ?, ?, 12.5, '01/10/2003', 'تنقيط', 'صوب', 'سوبر مارمند', 'بئر')",
-                     -1, &st, nullptr);
-  for (int i = 0; i < farms; ++i) {
-    const int did = 1000 + i % 1000;
-    const int fid = 1 + i / 1000;
-    const std::string name = "مزرعة الوادى رقم " + std::to_string(fid);
-    sqlite3_bind_int(st, 1, did);
-    sqlite3_bind_int(st, 2, fid);
-    sqlite3_bind_text(st, 3, name.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(h));
-    sqlite3_reset(st);
-  }
-  sqlite3_finalize(st);
-  sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-  sqlite3_close(h);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,17 +118,24 @@ int main(int argc, char** argv) {
     std::filesystem::copy_file(FARM_DATABASE_FILE, shipped.File("db2_97.mdb"));
     const std::string self = bench::SelfPath();
     const auto run = [&](const char* mode, const TempDir& folder) {
-      return [&, mode] { return UntilFirstPaint(self, mode, folder.path()); };
+      return [&, mode](int) { return UntilFirstPaint(self, mode, folder.path()); };
     };
     bench::PrintRatio("the start form to its first paint, vs an empty window to its first paint",
-                      TimeInTurns(21, run("child-start", shipped), run("child-empty", shipped)));
+                      bench::TimesInTurns(21, run("child-start", shipped),
+                                          run("child-empty", shipped)));
 
     std::printf("(adding 1,000,000 farms to a copy of the shipped database)\n");
     const TempDir full;
     std::filesystem::copy_file(FARM_DATABASE_FILE, full.File("db2_97.mdb"));
-    AddFarms(full.File("db2_97.mdb"), 1000000);
+    // A thousand farms in each of a thousand directorates.
+    std::vector<int> directorates;
+    for (int did = 1000; did < 2000; ++did) directorates.push_back(did);
+    sqlite3* h = bench::OpenLikeTheLayer(full.File("db2_97.mdb"));
+    bench::AddFarms(h, 3, 1, directorates, 1000);
+    sqlite3_close(h);
     bench::PrintRatio("the start form with 1,000,000 farms, vs with none (to the first paint)",
-                      TimeInTurns(21, run("child-start", full), run("child-start", shipped)));
+                      bench::TimesInTurns(21, run("child-start", full),
+                                          run("child-start", shipped)));
     return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
