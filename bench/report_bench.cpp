@@ -151,58 +151,66 @@ std::size_t RawSearchAll() {
   return size;
 }
 
-// The printed lines of the raw search's rows, each handed to `line`: the same rows, columns and
-// blanks as the report prints.
-std::size_t RawLines(const std::function<void(const std::string&)>& line,
+// The printed lines of the raw search's rows, each handed to `line` as the report makes it: a
+// list of cells from the right of the paper to the left (the title one cell, the header's
+// cells, then a row's values from the remark to the date, each with the kind's blanks after
+// it).
+std::size_t RawLines(const std::function<void(const farmdb::ReportLine&)>& line,
                      const char* from = kFrom, const char* to = kTo) {
   const farmdb::ReportKind& kind = *farmdb::ReportKindOf("رى");
   sqlite3_stmt* st = RawSearch(from, to);
-  std::vector<int> cols;
-  for (const std::string& name : kind.printed) cols.push_back(ColumnOf(st, name));
+  std::vector<int> cols;  // from the last printed column to the first
+  for (auto it = kind.printed.rbegin(); it != kind.printed.rend(); ++it) {
+    cols.push_back(ColumnOf(st, *it));
+  }
   const std::string blanks(static_cast<std::size_t>(kind.blanks), ' ');
-  line(kind.title);
-  line(kind.header);
+  line({kind.title});
+  line(farmdb::HeaderCells(kind));
   std::size_t lines = 0;
-  std::string text;
+  farmdb::ReportLine cells(cols.size());
   while (sqlite3_step(st) == SQLITE_ROW) {
-    text.clear();
-    for (int c : cols) {
-      if (sqlite3_column_type(st, c) == SQLITE_FLOAT) {
-        text += db::Value(sqlite3_column_double(st, c)).AsText();
-      } else {
-        text += Text(st, c);
-      }
-      text += blanks;
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+      const int c = cols[i];
+      cells[i] = sqlite3_column_type(st, c) == SQLITE_FLOAT
+                     ? db::Value(sqlite3_column_double(st, c)).AsText()
+                     : Text(st, c);
+      cells[i] += blanks;
     }
-    line(text);
+    line(cells);
     ++lines;
   }
   sqlite3_finalize(st);
   return lines;
 }
 
+// A line's cells written to a file, a tab between two.
+void WriteLine(std::FILE* out, const farmdb::ReportLine& cells) {
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) std::fputc('\t', out);
+    std::fwrite(cells[i].data(), 1, cells[i].size(), out);
+  }
+  std::fputc('\n', out);
+}
+
 // The raw print: the search's rows made into the same lines and written to a file. With
 // `keep`, the lines are also kept, so that writing them alone can be timed.
-std::size_t RawPrintToFile(const std::string& file, std::vector<std::string>* keep = nullptr) {
+std::size_t RawPrintToFile(const std::string& file,
+                           std::vector<farmdb::ReportLine>* keep = nullptr) {
   std::FILE* out = std::fopen(file.c_str(), "wb");
   if (out == nullptr) throw std::runtime_error("cannot write " + file);
-  const std::size_t lines = RawLines([&](const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), out);
-    std::fputc('\n', out);
-    if (keep != nullptr) keep->push_back(text);
+  const std::size_t lines = RawLines([&](const farmdb::ReportLine& cells) {
+    WriteLine(out, cells);
+    if (keep != nullptr) keep->push_back(cells);
   });
   std::fclose(out);
   return lines;
 }
 
 // Lines already made, written to a file.
-std::size_t WriteLines(const std::string& file, const std::vector<std::string>& lines) {
+std::size_t WriteLines(const std::string& file, const std::vector<farmdb::ReportLine>& lines) {
   std::FILE* out = std::fopen(file.c_str(), "wb");
   if (out == nullptr) throw std::runtime_error("cannot write " + file);
-  for (const std::string& line : lines) {
-    std::fwrite(line.data(), 1, line.size(), out);
-    std::fputc('\n', out);
-  }
+  for (const farmdb::ReportLine& cells : lines) WriteLine(out, cells);
   std::fclose(out);
   return lines.size();
 }
@@ -292,7 +300,7 @@ BENCHMARK(BM_SearchUntilFirstRowsShown)->Unit(benchmark::kMillisecond)->Iteratio
 void BM_PrintSearchedRows(benchmark::State& state) {
   auto form = OpenReport();
   const std::string file = DatabasePath() + ".lines.txt";
-  std::vector<std::string> lines;
+  std::vector<farmdb::ReportLine> lines;
   RawPrintToFile(file, &lines);
   Turns turns;
   Turns writing;
@@ -370,7 +378,8 @@ void BM_NextPageAfterWaiting(benchmark::State& state) {
 BENCHMARK(BM_NextPageAfterWaiting)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The painter program: the raw search's lines drawn into a PDF with the toolkit's painter,
-// right to left, one under the other, in the report's font, page after page.
+// right to left, one under the other, in the report's font, page after page; a line's cells in
+// as many equal columns from the right edge, each cell right-aligned in its own.
 void PaintLinesToPdf(const std::string& file, const char* from, const char* to) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -384,13 +393,17 @@ void PaintLinesToPdf(const std::string& file, const char* from, const char* to) 
   const double lineHeight = QFontMetricsF(painter.font(), &printer).lineSpacing();
   double y = 0;
   RawLines(
-      [&](const std::string& line) {
+      [&](const farmdb::ReportLine& cells) {
         if (y + lineHeight > area.height()) {
           printer.newPage();
           y = 0;
         }
-        painter.drawText(QRectF(0, y, area.width(), lineHeight), Qt::AlignRight,
-                         QString::fromStdString(line));
+        const double width = area.width() / static_cast<double>(cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+          const double right = area.width() - width * static_cast<double>(i);
+          painter.drawText(QRectF(right - width, y, width, lineHeight), Qt::AlignRight,
+                           QString::fromStdString(cells[i]));
+        }
         y += lineHeight;
       },
       from, to);

@@ -4,9 +4,16 @@
 //
 //   kbserver KBDir SocketPort QueueLength
 //
-// Every failure prints one line on standard error and ends with status -1.
+// Every failure prints one line on standard error and ends with status -1:
+// a crash too, and a server code file whose load crashes, stops the engine
+// or does not end within the load time limit (KBSERVER_LOAD_TIMEOUT seconds,
+// 60 when not set) is a failed load.
+#include "crash_line.h"
 #include "decimal_arg.h"
+#include "held_error_output.h"
 #include "large_stack.h"
+#include "load_time_limit.h"
+#include "one_line.h"
 #include "program_folder.h"
 #include "sp_runtime.h"
 #include "text_buffer.h"
@@ -27,7 +34,7 @@ int put_text_char(char c, void* handle) {
 }  // namespace
 
 [[noreturn]] void fatal_error(const char* first, const char* detail) {
-  std::fprintf(stderr, "%s: %s\n", first, detail);
+  std::fprintf(stderr, "%s: %s\n", first, one_line(detail).c_str());
   std::fflush(stderr);
   std::exit(-1);
 }
@@ -52,8 +59,14 @@ const char* exception_text() {
   const SP_pred_ref stream_code = SP_predicate("stream_code", 2, "");
   if (stream_code == nullptr || SP_query(stream_code, stream, address) != 1) return "";
   // write/2, with the deepest parts of a term nested too deeply for the stack elided.
+  // A term from a damaged server code file can make the engine stop while writing it.
   const SP_pred_ref write = SP_predicate("sp_write_exception", 2, "$sp_runtime");
-  if (write == nullptr || SP_query_cut_fail(write, stream, exception) != 1) return "";
+  int written = 0;
+  {
+    const HeldErrorOutput held;
+    written = write == nullptr ? 0 : SP_query_cut_fail(write, stream, exception);
+  }
+  if (written != 1) return "";
   if (text_buffer_putc('\0', tb) == -1) return "";
   return tb->buf;
 }
@@ -73,11 +86,21 @@ int launch(int argc, char** argv) {
 
   if (argc < 4) fatal_error("Usage: ", "KBDir SocketPort QueueLength");
 
+  end_with_line_on_crash("Initialization failed", SP_error_message(SP_ERR_START));
   if (glue_initialize(argc, argv, nullptr, &glue_word_a, &glue_word_b, 0, 1) != 1)
     fatal_error("Initialization failed", SP_error_message(SP_get_errno()));
 
   if (!append_server_file(folder)) fatal_error("Locating zvserver.ql", "path too long");
-  switch (SP_load(folder)) {
+  // A damaged compiled file can crash the engine's loader or keep it busy
+  // without end: either is a failed load.
+  end_with_line_on_crash("Loading server.ql", "failed");
+  int loaded = 0;
+  {
+    const CrashLineDeadline deadline(
+        load_time_limit(std::getenv(kLoadTimeoutVariable), kDefaultLoadTimeLimit));
+    loaded = SP_load(folder);
+  }
+  switch (loaded) {
     case -1:
       fatal_error("Loading server.ql raised exception", exception_text());
     case 0:
@@ -97,6 +120,7 @@ int launch(int argc, char** argv) {
   SP_put_integer(port, leading_int32(argv[2]));
   SP_put_integer(queue, leading_int32(argv[3]));
 
+  end_with_line_on_crash("Running main", "failed");
   switch (const int result = SP_query(main_pred, kb_dir, port, queue)) {
     case 1:
       return 0;

@@ -1,6 +1,7 @@
 // The runtime operations over the embedded SWI-Prolog engine.
 #include "sp_runtime.h"
 
+#include "held_error_output.h"
 #include "sp_internal.h"
 
 #include <SWI-Prolog.h>
@@ -10,8 +11,6 @@
 #include <unistd.h>
 
 #include <clocale>
-#include <csetjmp>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -73,56 +72,10 @@ bool load_support_module() {
   return PL_call(goal, nullptr) != 0;
 }
 
-// A damaged compiled file can make the engine stop itself: it reports a
-// fatal error on standard error and aborts the process. While a file loads,
-// such a stop is turned into a failed load; the engine is not used again.
-sigjmp_buf load_stopped_jump;
-bool engine_stopped = false;
-
-extern "C" void on_load_stopped(int) { siglongjmp(load_stopped_jump, 1); }
-
-// Standard error, held in a file while a file loads so that a stopping
-// engine's report is not shown; given back (and passed on unless the engine
-// stopped) afterwards.
-class HeldErrorOutput {
- public:
-  HeldErrorOutput() : held_(std::tmpfile()), saved_(dup(STDERR_FILENO)) {
-    if (held_ == nullptr || saved_ < 0 || dup2(fileno(held_), STDERR_FILENO) < 0) restore();
-  }
-  ~HeldErrorOutput() { restore(); }
-  HeldErrorOutput(const HeldErrorOutput&) = delete;
-  HeldErrorOutput& operator=(const HeldErrorOutput&) = delete;
-
-  void drop() { pass_on_ = false; }
-
- private:
-  void restore() {
-    if (saved_ >= 0) {
-      dup2(saved_, STDERR_FILENO);
-      close(saved_);
-      saved_ = -1;
-      if (pass_on_ && held_ != nullptr) {
-        std::rewind(held_);
-        char chunk[4096];
-        std::size_t got = 0;
-        while ((got = std::fread(chunk, 1, sizeof chunk, held_)) > 0) {
-          if (write(STDERR_FILENO, chunk, got) < 0) break;
-        }
-      }
-    }
-    if (held_ != nullptr) std::fclose(held_);
-    held_ = nullptr;
-  }
-
-  std::FILE* held_;
-  int saved_;
-  bool pass_on_ = true;
-};
-
 // A compiled file cut short can make the engine read a made-up length and
 // allocate without end. While a file loads, the process may take at most
 // this much more address space; beyond it the engine runs out of memory and
-// stops, which is a failed load.
+// stops.
 constexpr rlim_t kLoadAddressSpace = rlim_t{4} << 30;
 
 class LoadAddressSpaceLimit {
@@ -153,9 +106,18 @@ class LoadAddressSpaceLimit {
   bool set_ = false;
 };
 
+// The engine takes the stack size limit for the size of the C stack it runs
+// on, and stops the process while it starts when the limit is very small.
+constexpr rlim_t kEngineStackFloor = rlim_t{256} << 10;
+
+bool stack_limit_too_small() {
+  rlimit stack{};
+  return getrlimit(RLIMIT_STACK, &stack) == 0 && stack.rlim_cur != RLIM_INFINITY &&
+         stack.rlim_cur < kEngineStackFloor;
+}
+
 // Prolog streams are flushed when the process ends, as C's own are.
 void flush_prolog_output() {
-  if (engine_stopped) return;
   Sflush(Suser_output);
   Sflush(Suser_error);
 }
@@ -204,6 +166,10 @@ bool engine_started() { return started; }
 int glue_initialize(int /*argc*/, char** /*argv*/, void* /*reserved*/, void* /*word_a*/,
                     void* /*word_b*/, int /*option_a*/, int /*option_b*/) {
   if (started) return 1;
+  if (stack_limit_too_small()) {
+    last_errno = SP_ERR_STACK_LIMIT;
+    return 0;
+  }
   build_engine_args();
   sp_internal::register_stream_code();
   if (!PL_initialise(static_cast<int>(engine_args.size()), engine_argv.data())) {
@@ -235,8 +201,8 @@ const char* SP_error_message(int errnum) {
       return "No such predicate";
     case SP_ERR_ARITY:
       return "Wrong number of arguments for the predicate";
-    case SP_ERR_STOPPED:
-      return "The Prolog engine stopped on a damaged file";
+    case SP_ERR_STACK_LIMIT:
+      return "The stack size limit (ulimit -s) is under the 256 KB the Prolog engine needs";
     default:
       return "Unknown error";
   }
@@ -251,25 +217,9 @@ int SP_load(const char* path) {
   if (!put_atom_text(file, path)) return -1;
   const SP_term_ref arg = file;
   const predicate_t load = PL_predicate("sp_load", 1, "$sp_runtime");
-  HeldErrorOutput held;
+  const HeldErrorOutput held;
   const LoadAddressSpaceLimit limit;
-  struct sigaction stop_action {};
-  struct sigaction previous {};
-  stop_action.sa_handler = on_load_stopped;
-  sigemptyset(&stop_action.sa_mask);
-  sigaction(SIGABRT, &stop_action, &previous);
-  int result = 0;
-  if (sigsetjmp(load_stopped_jump, 1) == 0) {
-    result = run_query(load, &arg, 1, true);
-  } else {
-    engine_stopped = true;
-    started = false;
-    held.drop();
-    last_errno = SP_ERR_STOPPED;
-    result = 0;
-  }
-  sigaction(SIGABRT, &previous, nullptr);
-  return result;
+  return run_query(load, &arg, 1, true);
 }
 
 SP_pred_ref SP_predicate(const char* name, long arity, const char* module) {

@@ -20,13 +20,14 @@ enum : int {
   SP_ERR_NOT_STARTED = 2,     // an operation was called before the engine started
   SP_ERR_PRED_NOT_FOUND = 3,  // no predicate of that name and arity
   SP_ERR_ARITY = 4,           // a query got the wrong number of arguments
-  SP_ERR_STOPPED = 5,         // the engine stopped on a damaged file; it is not used again
+  SP_ERR_STACK_LIMIT = 5,     // the stack size limit is too small for the engine
 };
 
 // Starts the engine. argc/argv are the program's own; the engine does not
 // read them (it starts with options of its own). The remaining arguments
 // are accepted for the caller's sake and unused.
-// Returns 1 when the engine runs, 0 otherwise (see SP_get_errno).
+// Returns 1 when the engine runs, 0 otherwise (see SP_get_errno); a stack
+// size limit under 256 KB is refused before the engine is started.
 int glue_initialize(int argc, char** argv, void* reserved, void* word_a, void* word_b, int option_a,
                     int option_b);
 
@@ -36,8 +37,12 @@ const char* SP_error_message(int errnum);
 // Loads a Prolog code file (source text or the engine's compiled form) into
 // the module user. Returns 1 when loaded, 0 when the load failed (a
 // directive failed) and -1 when an exception is pending (the file is missing
-// or holds an error). A compiled file damaged so that the engine stops
-// itself is a failed load too (0); the engine is then not started any more.
+// or holds an error). A damaged compiled file can also crash the engine,
+// make it stop the process or keep it loading without end; that is for the
+// caller to guard against (kbserver: crash_line.h). While the file loads,
+// standard error is held and passed on afterwards, so that the report of an
+// engine that stops the process is not shown (under a sanitizer's runtime
+// it is not held).
 int SP_load(const char* path);
 
 // The predicate name/arity in module (the empty text means user), or null

@@ -1,7 +1,7 @@
 #pragma once
 // The climate grid: twelve months of the chosen farm's climate values, one row per month, one
 // column per value, edited through a text box laid over the clicked cell. The farm is the one
-// named by the current-selection variables.
+// the start form's lists show, read at each use.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,7 +36,7 @@ class frmClimate : public forms::Form {
   forms::DataSource* Data7;
   forms::DataSource* Dataref;
 
-  // Form-level variables.
+  // Form-level variables: the cell the editor was last placed over.
   std::int16_t EditRow = 0;
   std::int16_t EditCol = 0;
   std::string ClimateSql;
@@ -49,17 +49,25 @@ class frmClimate : public forms::Form {
   void BuildControls();
   void ConnectHandlers();
 
-  // The farm named by CurGovernorateId, CurDirectorateId and CurFarmId, read now.
+  // The farm the start form's lists show now.
   FarmKey CurrentFarm() const;
   // The statements of the farm's rows and of its governorate's and directorate's rows.
   std::string FarmRowsSql() const;
   std::string ReferenceRowsSql() const;
   // Opens ClimateRs on ClimateSql, and points Data7 at it (refreshing it when asked).
   void OpenClimateRs(bool refreshData7);
+  // Whose months ClimateRs holds: the farm's own, or its directorate's offered to it.
+  enum class MonthValues { Stored, Offered };
   // Writes the records of ClimateRs into the rows of their months.
-  void FillGrid();
+  void FillGrid(MonthValues values);
+
+  // Grows the grid to show the whole year, and the form around it.
+  void ShowWholeYear();
+  // Lays the editor over the cell of EditRow and EditCol.
+  void PlaceEditor();
 
   void MSFlexGrid2_Click();
+  void MSFlexGrid2_Scroll();
   void Text1_Change();
   void Text1_LostFocus();
   void Save_Click();

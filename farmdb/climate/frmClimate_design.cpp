@@ -1,4 +1,5 @@
 // The climate grid's window, controls and wiring.
+#include <algorithm>
 #include <string>
 
 #include "farmdb/climate/frmClimate.h"
@@ -44,6 +45,8 @@ void frmClimate::BuildControls() {
   MSFlexGrid2->SetCols(10);
   MSFlexGrid2->SetFixedRows(1);
   MSFlexGrid2->SetFixedCols(1);
+  // Headings over two lines, so that the twelve months and nine values show whole.
+  MSFlexGrid2->SetWordWrap(true);
   std::string format = kMonthHeading;
   for (const GridColumn& column : kGridColumns) format += std::string("|") + column.heading;
   MSFlexGrid2->SetFormatString(format);
@@ -76,10 +79,29 @@ void frmClimate::BuildControls() {
 
 void frmClimate::ConnectHandlers() {
   On(MSFlexGrid2, &forms::CellGrid::Click, this, &frmClimate::MSFlexGrid2_Click);
+  On(MSFlexGrid2, &forms::CellGrid::Scroll, this, &frmClimate::MSFlexGrid2_Scroll);
   On(Text1, &forms::TextBox::Change, this, &frmClimate::Text1_Change);
   On(Text1, &forms::TextBox::LostFocus, this, &frmClimate::Text1_LostFocus);
   On(Save, &forms::CommandButton::Click, this, &frmClimate::Save_Click);
   On(Quit, &forms::CommandButton::Click, this, &frmClimate::Quit_Click);
+}
+
+void frmClimate::ShowWholeYear() {
+  // The grid grows to its rows and columns; the frame grows with it, the hint and the buttons
+  // move down by as much and stay centred, and the form grows to hold them.
+  const QRect grid = MSFlexGrid2->geometry();
+  const int growWidth = std::max(0, MSFlexGrid2->WholeWidth() - forms::TwipsOf(grid.width()));
+  const int growHeight = std::max(0, MSFlexGrid2->WholeHeight() - forms::TwipsOf(grid.height()));
+  if (growWidth == 0 && growHeight == 0) return;
+  const int dx = forms::Twips(growWidth);
+  const int dy = forms::Twips(growHeight);
+  MSFlexGrid2->resize(grid.width() + dx, grid.height() + dy);
+  Frame1->resize(Frame1->width() + dx, Frame1->height() + dy);
+  Label1->resize(Label1->width() + dx, Label1->height());
+  for (QWidget* below : std::initializer_list<QWidget*>{Label4, Save, Quit}) {
+    below->move(below->x() + dx / 2, below->y() + dy);
+  }
+  SetClientSizeTwips(11250 + forms::TwipsOf(dx), 5805 + forms::TwipsOf(dy));
 }
 
 void frmClimate::CloseForm() { Unload(); }

@@ -5,6 +5,7 @@
 #include "farmdb/shell/Module1.h"
 #include "farmdb/shell/farm_key.h"
 #include "farmdb/shell/messages.h"
+#include "farmdb/shell/number_texts.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/strict_number.h"
 #include "platform/runtime/text.h"
@@ -12,7 +13,6 @@
 namespace farmdb {
 namespace {
 
-constexpr const char* kNotNumeric = "ادخل القيمة الرقمية الصحيحة";
 constexpr const char* kSaved = "تم تخزين السجل فى جدول المناخ ";
 constexpr const char* kExists = " السجل موجود من قبل فى جدول المناخ ";
 constexpr const char* kUpdated = "تم تعديل السجل فى جدول المناخ ";
@@ -46,7 +46,7 @@ bool frmClm::Refused() {
   // 1. Every text a number (an empty box is none).
   for (forms::TextBox* box : {avg_rh, avg_tc, ash, msh, ra, dws, max_rh, mws, nws}) {
     if (!rt::IsNumeric(box->Text())) {
-      Refuse(kNotNumeric);
+      Refuse(kEnterNumber);
       return true;
     }
   }

@@ -67,6 +67,10 @@ class frmRep : public forms::Form {
   void Print1_Click();
   void Quit_Click();
 
+  // Scrolls a grid to its date column and the columns beside it.
+  void ShowFromTheDate(forms::BoundGrid& grid);
+  // Tells the user why a grid did not store a change.
+  void ReportGridFailure(const db::DbError& error);
   // Hands the printed document over and tells the user where it went.
   void EndReport();
 

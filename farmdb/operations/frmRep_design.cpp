@@ -1,10 +1,13 @@
 // The report form's controls: the heading, the dates, the kind list, the buttons, and the six
 // data sources with their grids, one place on the form for all six.
 #include "farmdb/operations/frmRep.h"
+#include "farmdb/operations/operation_id.h"
 #include "farmdb/shell/Module1.h"
 #include "farmdb/shell/handlers.h"
+#include "farmdb/shell/messages.h"
 #include "platform/forms/builders.h"
 #include "platform/forms/fonts.h"
+#include "platform/forms/msgbox.h"
 #include "platform/forms/twips.h"
 
 namespace farmdb {
@@ -45,7 +48,6 @@ void frmRep::Design() {
   OpList = forms::MakeDropDownList(this, "OpList", {2760, 840, 2295, 360}, kText,
                                    {"رى", "تسميد", "عناية", "وقاية", "تشخيص و علاج", "حصاد"});
   Label5 = forms::MakeLabel(this, "Label5", "العملية", {5160, 840, 1095, 360}, kText, OpList);
-  for (forms::TextBox* box : {Date1, Date2}) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   Search1 = forms::MakeButton(this, "Search1", "بحث", {10440, 1380, 1455, 435}, kText);
   Print1 = forms::MakeButton(this, "Print1", "طباعة", {8760, 1380, 1455, 435}, kText);
@@ -68,7 +70,7 @@ void frmRep::Design() {
     grid->SetAllowUpdate(true);
     grid->SetAllowAddNew(true);
     grid->SetAllowDelete(false);
-    grid->SetFailureReporter(&ReportDatabaseFailure);
+    grid->SetFailureReporter([this](const db::DbError& error) { ReportGridFailure(error); });
     grid->SetDataSource(source);
     *sources[i] = source;
     *grids[i] = grid;
@@ -81,6 +83,16 @@ void frmRep::Design() {
   On(Search1, &forms::CommandButton::Click, this, &frmRep::Search1_Click);
   On(Print1, &forms::CommandButton::Click, this, &frmRep::Print1_Click);
   On(Quit, &forms::CommandButton::Click, this, &frmRep::Quit_Click);
+}
+
+void frmRep::ReportGridFailure(const db::DbError& error) {
+  // A row refused for want of an id is told as the operation forms tell it.
+  if (error.reason() == kIdsExhausted) {
+    forms::MsgBox(kIdsExhausted, forms::MsgButtons::Ok, forms::MsgIcon::Critical, kErrorTitle,
+                  this);
+    return;
+  }
+  ReportDatabaseFailure(error);
 }
 
 std::size_t frmRep::IndexOf(const ReportKind& kind) const {

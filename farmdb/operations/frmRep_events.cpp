@@ -1,5 +1,9 @@
 // The report form's load, its date boxes, the search and closing.
+#include <QScrollBar>
+#include <QTableView>
+
 #include "farmdb/operations/frmRep.h"
+#include "farmdb/operations/operation_id.h"
 #include "farmdb/shell/Module1.h"
 #include "farmdb/shell/farm_key.h"
 #include "farmdb/shell/handlers.h"
@@ -14,16 +18,15 @@ constexpr const char* kErrorTitle = "خــــطـــــأ";
 constexpr const char* kDateMessage = "التاريخ غير صحيح";
 
 // A row added in a grid belongs to the chosen farm and takes the farm's next operation id,
-// as a row saved by the operation forms does.
+// as a row saved by the operation forms does; with no id left the row is refused.
 void FillNewOperation(const ReportKind& kind, db::Recordset& row) {
   const FarmKey key = ReadFarmKey();
-  const auto max = AppDb->OpenRecordset("select Max(" + kind.idColumn + ") as Max1 from " +
-                                        kind.table + key.WhereClause());
-  const db::Value largest = max->Field("Max1");
+  const std::optional<std::int16_t> id = NextOperationId(kind.table, kind.idColumn, key);
+  if (!id) throw db::DbError(kIdsExhausted);
   row.SetField("gid", key.gid);
   row.SetField("did", key.did);
   row.SetField("fid", key.fid);
-  row.SetField(kind.idColumn, largest.IsNull() ? 1.0 : largest.AsNumber() + 1);
+  row.SetField(kind.idColumn, *id);
 }
 
 }  // namespace
@@ -79,6 +82,15 @@ void frmRep::Search1_Click() {
   sources_[at]->SetRecordSource(ReportSql, {db::Value(from), db::Value(to)});
   sources_[at]->Refresh();
   grids_[at]->Refresh();
+  ShowFromTheDate(*grids_[at]);
+}
+
+void frmRep::ShowFromTheDate(forms::BoundGrid& grid) {
+  // The date is the last column, at the far left: the grid shows the columns from it on, and
+  // the user scrolls for the rest.
+  QTableView* view = grid.View();
+  view->doItemsLayout();
+  view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
 }
 
 void frmRep::Quit_Click() { Unload(); }

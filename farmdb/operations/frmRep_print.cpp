@@ -50,7 +50,7 @@ void frmRep::Print1_Click() {
     // The rows are read as one view of the database, under one read lock for the whole walk.
     db::Transaction reading(*AppDb);
     ReportLines(*kind, source->Recordset(),
-                [this](const std::string& line) { printer_.Print(line); });
+                [this](const ReportLine& cells) { printer_.PrintCells(cells); });
     reading.Commit();
   } catch (const forms::PrintError& error) {
     printer_.DiscardSince(before);

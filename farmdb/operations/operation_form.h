@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "farmdb/operations/operation_id.h"
 #include "farmdb/operations/operation_kind.h"
 #include "platform/forms/bound_boxes.h"
 #include "platform/forms/controls.h"
@@ -18,9 +19,6 @@ namespace farmdb {
 
 // Shown by Update and Delete when no row is shown (the farm has no row in the table).
 inline constexpr const char* kNoShownRow = "لا يوجد سجل معروض";
-// Shown by Save when the farm's largest id is the largest a 16-bit id can hold.
-inline constexpr const char* kIdsExhausted =
-    "لا يمكن تسجيل عملية اخرى لهذه المزرعة: بلغ رقم العملية الحد الاقصى 32767";
 // The common questions.
 inline constexpr const char* kSameDateQuestion = "هناك عملية بنفس التاريخ هل تريدالتسجيل";
 inline constexpr const char* kDeleteQuestion = "هل تريد الغاء السجل";
@@ -73,6 +71,9 @@ class OperationForm : public forms::Form {
 
   // The id of the shown row; none when no row is shown.
   std::optional<double> ShownId() const;
+  // The tests Save and Update make of the boxes before writing: a date text that is a date, a
+  // quantity whose number a double holds. The first that fails shows its message; true then.
+  bool RowRefused();
   // The notices and messages of the form, in the standard message box.
   void Tell(const Notice& notice);
   void Refuse(const std::string& text);

@@ -7,6 +7,7 @@
 #include "farmdb/shell/farm_key.h"
 #include "farmdb/shell/handlers.h"
 #include "farmdb/shell/messages.h"
+#include "platform/forms/focus_rules.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/textbox.h"
 #include "platform/runtime/date.h"
@@ -56,7 +57,9 @@ void OperationForm::Quit_Click() { Unload(); }
 
 void OperationForm::DateBoxLeft(forms::TextBox& box) {
   box.SetText(rt::ReformatDate(box.Text(), rt::DateFormat::DayFirst));
-  if (!kind_.leaveChecks) return;
+  // A box is tested when the user moves on to another control of the form, not when a
+  // message box (another box's refusal) or another window takes the focus.
+  if (!kind_.leaveChecks || !forms::FocusStaysIn(this)) return;
   if (!rt::IsDate(box.Text())) {
     Refuse(kind_.dateMessage);
     box.SetText("");
@@ -65,7 +68,7 @@ void OperationForm::DateBoxLeft(forms::TextBox& box) {
 }
 
 void OperationForm::QuantityBoxLeft(forms::TextBox& box) {
-  if (!kind_.leaveChecks) return;
+  if (!kind_.leaveChecks || !forms::FocusStaysIn(this)) return;
   if (!rt::IsNumeric(box.Text())) {
     Refuse(kind_.quantityMessage);
     box.SetText("");

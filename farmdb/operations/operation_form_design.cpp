@@ -51,6 +51,11 @@ OperationForm::OperationForm(const OperationKind& kind, std::vector<forms::BoxDe
 
   boxes_.Build(this, kBoxStyle, kLabelStyle);
   boxes_.BindTo(*Data1);
+  // The labels align their text to the right, against their boxes.
+  for (const forms::BoxDecl& decl : boxes_.Decls()) {
+    boxes_.LabelOf(decl.control)->setAlignment(Qt::AlignRight | Qt::AlignAbsolute |
+                                               Qt::AlignVCenter);
+  }
   // A list's entries may be longer than its box: its drop-down shows them whole.
   for (const forms::BoxDecl& decl : boxes_.Decls()) {
     if (forms::ComboBox* list = boxes_.ListOf(decl.control)) {

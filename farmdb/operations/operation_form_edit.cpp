@@ -15,6 +15,8 @@ void OperationForm::Update_Click() {
     Refuse(kNoShownRow);
     return;
   }
+  // The boxes are tested as Save tests them: no date that Save refuses is stored.
+  if (RowRefused()) return;
   const FarmKey key = ReadFarmKey();
   const std::string n = rt::NumberText(*id);
 

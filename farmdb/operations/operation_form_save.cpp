@@ -8,7 +8,7 @@
 #include "platform/db/recordset.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/date.h"
-#include "platform/runtime/numbers.h"
+#include "platform/runtime/text.h"
 
 namespace farmdb {
 
@@ -17,28 +17,15 @@ void OperationForm::Save_Click() {
   const std::string& table = kind_.table;
 
   // 1. The new id: the farm's largest id in the table plus 1, 1 for its first row.
-  std::int16_t newId = 1;
-  {
-    auto largest = AppDb->OpenRecordset("select Max(" + kind_.idColumn + ") as Max1 from " + table +
-                                        key.WhereClause());
-    const db::Value max1 = largest->Field("Max1");
-    largest->Close();
-    if (!max1.IsNull()) {
-      const std::optional<std::int16_t> next = rt::ToInt16(max1.AsNumber() + 1);
-      if (!next) {
-        Refuse(kIdsExhausted);
-        return;
-      }
-      newId = *next;
-    }
-  }
-
-  // 2. The same-date question. A date text that is no date cannot be compared: refused.
-  const std::string dateText = boxes_.Text(kind_.dateBox);
-  if (!rt::IsDate(dateText)) {
-    Refuse(kind_.dateMessage);
+  const std::optional<std::int16_t> newId = NextOperationId(table, kind_.idColumn, key);
+  if (!newId) {
+    Refuse(kIdsExhausted);
     return;
   }
+
+  // 2. The same-date question, for a date text that is a date (the boxes are tested first).
+  if (RowRefused()) return;
+  const std::string dateText = boxes_.Text(kind_.dateBox);
   {
     auto sameDate =
         AppDb->OpenRecordset("select * from " + table + key.WhereClause() + " and DateValue(" +
@@ -58,7 +45,7 @@ void OperationForm::Save_Click() {
   rows->SetField("gid", key.gid);
   rows->SetField("did", key.did);
   rows->SetField("fid", key.fid);
-  rows->SetField(kind_.idColumn, newId);
+  rows->SetField(kind_.idColumn, *newId);
   boxes_.Write(*rows);
   rows->Update();
   rows->Close();
@@ -67,6 +54,20 @@ void OperationForm::Save_Click() {
   Tell(kind_.saveNotice);
   Data1->Refresh();
   Last_Click();
+}
+
+bool OperationForm::RowRefused() {
+  // A date that is no date could never be found by a report's search; a quantity beyond the
+  // range of a double would be stored as an infinity.
+  if (!rt::IsDate(boxes_.Text(kind_.dateBox))) {
+    Refuse(kind_.dateMessage);
+    return true;
+  }
+  if (!rt::ValFits(boxes_.Text(kind_.quantityBox))) {
+    Refuse(kind_.quantityMessage);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace farmdb

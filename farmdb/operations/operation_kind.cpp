@@ -51,10 +51,10 @@ const OperationKind& FertilizationKind() {
       .dateColumn = "date",
       .quantityBox = "FerQty",
       .leaveChecks = false,
-      // The form tests no date when its box is left; Save, which must read the date, refuses
-      // a text that is no date with the plain date message of the family.
+      // The form tests neither box when it is left; Save and Update refuse a text that is no
+      // date, or a quantity beyond the range of a number, with the family's plain messages.
       .dateMessage = "التاريخ غير صحيح",
-      .quantityMessage = "",
+      .quantityMessage = "الكميه غير صحيح",
       .deleteTitle = kQuestionTitle,
       .deleteNotice = Info("تم حذف السجل", kInfoTitle),
       .sameDateTitle = kQuestionTitle,

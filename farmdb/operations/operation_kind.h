@@ -27,10 +27,12 @@ struct OperationKind {
   // Whether the date and quantity boxes are tested when left (the fertilization form only
   // re-formats its date).
   bool leaveChecks = true;
-  // Shown when a date box is left with no date in it, and by Save for a date text that is no
-  // date (on the fertilization form by Save only).
+  // Shown when a date box is left with no date in it, and by Save and Update for a date text
+  // that is no date (on the fertilization form by Save and Update only).
   std::string dateMessage;
-  std::string quantityMessage;  // empty: the quantity box is not tested
+  // Shown when a quantity box is left with a text that is no number, and by Save and Update
+  // for a number beyond the range of a double (on the fertilization form by those only).
+  std::string quantityMessage;
   std::string deleteTitle;
   Notice deleteNotice;
   std::string sameDateTitle;

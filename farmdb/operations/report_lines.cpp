@@ -142,24 +142,41 @@ const ReportKind* ReportKindOf(const std::string& opText) {
   return nullptr;
 }
 
-std::string ReportRowLine(const ReportKind& kind, const db::Recordset& row) {
-  const std::string blanks(static_cast<std::size_t>(kind.blanks), ' ');
-  std::string line;
-  for (const std::string& column : kind.printed) {
-    line += row.Field(column).AsText();
-    line += blanks;
+ReportLine HeaderCells(const ReportKind& kind) {
+  ReportLine cells;
+  const std::string& header = kind.header;
+  std::size_t start = 0;
+  for (std::size_t at = 0; at < header.size(); ++at) {
+    if (header[at] == ' ' || at < 2 || header[at - 1] != ' ' || header[at - 2] != ' ') continue;
+    if (header.find_first_not_of(' ', start) < at) {
+      cells.push_back(header.substr(start, at - start));
+      start = at;
+    }
   }
-  return line;
+  cells.push_back(header.substr(start));
+  return cells;
+}
+
+void ReportRowCells(const ReportKind& kind, const db::Recordset& row, ReportLine& cells) {
+  const std::size_t count = kind.printed.size();
+  cells.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string& cell = cells[count - 1 - i];
+    cell = row.Field(kind.printed[i]).AsText();
+    cell.append(static_cast<std::size_t>(kind.blanks), ' ');
+  }
 }
 
 void ReportLines(const ReportKind& kind, db::Recordset* rows,
-                 const std::function<void(const std::string&)>& line) {
-  line(kind.title);
-  line(kind.header);
+                 const std::function<void(const ReportLine&)>& line) {
+  line(ReportLine{kind.title});
+  line(HeaderCells(kind));
   if (rows == nullptr) return;
+  ReportLine cells;
   rows->MoveFirst();
   while (!rows->Eof()) {
-    line(ReportRowLine(kind, *rows));
+    ReportRowCells(kind, *rows, cells);
+    line(cells);
     rows->MoveNext();
   }
 }

@@ -52,6 +52,8 @@ class AnalysisForm : public forms::Form {
   void NewRec_Click();
   void Save_Click();
   void Update_Click();
+  // Shows the typing check's message for a quantity beyond the range of a number; true then.
+  bool QuantityRefused() const;
   void Delete_Click();
   void Quit_Click();
 

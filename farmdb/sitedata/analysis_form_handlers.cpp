@@ -4,6 +4,7 @@
 #include "farmdb/shell/farm_key.h"
 #include "farmdb/shell/handlers.h"
 #include "farmdb/shell/messages.h"
+#include "farmdb/shell/number_texts.h"
 #include "farmdb/sitedata/analysis_form.h"
 #include "platform/db/database.h"
 #include "platform/runtime/text.h"
@@ -11,7 +12,6 @@
 namespace farmdb {
 namespace {
 
-constexpr const char* kNotNumeric = "ادخل القيمة الرقمية الصحيحة";
 constexpr const char* kDeleteQuestion = "هل تريد الغاء السجل ?";
 
 }  // namespace
@@ -58,7 +58,7 @@ void AnalysisForm::ApplyEnablingRule() {
 void AnalysisForm::Answer_Click() { ApplyEnablingRule(); }
 
 void AnalysisForm::Quantity_Change(forms::TextBox* box) {
-  if (!rt::IsNumeric(box->Text())) ShowError(kNotNumeric);
+  if (!rt::IsNumeric(box->Text())) ShowError(kEnterNumber);
 }
 
 void AnalysisForm::NewRec_Click() {
@@ -89,6 +89,7 @@ void AnalysisForm::Save_Click() {
     ShowError(kind_.texts.noAnswer);
     return;
   }
+  if (QuantityRefused()) return;
   AnalysisRs->AddNew();
   WriteFilled(*AnalysisRs);
   AnalysisRs->Update();
@@ -102,6 +103,7 @@ void AnalysisForm::Update_Click() {
     ShowError(kind_.texts.nothingToUpdate);
     return;
   }
+  if (QuantityRefused()) return;
   // An empty list or an empty box leaves its stored value as it is.
   AnalysisRs->Edit();
   WriteFilled(*AnalysisRs);
@@ -116,6 +118,17 @@ void AnalysisForm::Delete_Click() {
                  {Answer->Text()});
   NewRec_Click();
   ShowNotice(kind_.texts.deleted);
+}
+
+bool AnalysisForm::QuantityRefused() const {
+  // A number beyond the range of a double would be stored as an infinity.
+  for (const AnalysisQuantity& q : kind_.quantities) {
+    if (!rt::ValFits(boxes_.Text(q.control))) {
+      ShowError(kEnterNumber);
+      return true;
+    }
+  }
+  return false;
 }
 
 void AnalysisForm::Quit_Click() { Unload(); }

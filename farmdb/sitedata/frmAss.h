@@ -1,6 +1,7 @@
 #pragma once
-// The site assessment form: the chosen farm's one assessment row, stored by Save without
-// checks, edited by Update after four range tests, removed by Delete. It reports through the
+// The site assessment form: the chosen farm's one assessment row, stored by Save with no check
+// but that every number is one a double holds, edited by Update after four range tests and
+// that one, removed by Delete. It reports through the
 // toolkit's standard message box.
 #include <memory>
 
@@ -57,9 +58,12 @@ class frmAss : public forms::Form {
   void Delete_Click();
   void Quit_Click();
 
-  // The first of the four range tests of an update that fails, as its message; nullptr when
-  // all four pass.
+  // The first of the four range tests of an update that fails, as its message, then the test
+  // of every number; nullptr when all pass.
   const char* UpdateRefusal() const;
+  // The message of the first box stored as a number whose number no double holds; nullptr
+  // when there is none.
+  const char* NumberRefusal() const;
   // Hands the farm's key and the eight boxes to the row being added or edited.
   void WriteAssessment(db::Recordset& row) const;
 

@@ -103,7 +103,6 @@ void frmAss::BuildBoxes() {
   boxes_.Build(this, kBoxStyle, kLabelStyle);
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const Row& row = kRows[i];
-    boxes_.TextBoxOf(row.control)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (row.unit != nullptr) {
       forms::MakeUnit(this, std::string("unit_") + row.control, row.unit,
                       Rect{kUnitLeft, RowTop(i), kUnitWidth, kRowHeight}, kLabelStyle);

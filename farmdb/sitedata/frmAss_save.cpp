@@ -5,6 +5,7 @@
 #include "farmdb/shell/Module1.h"
 #include "farmdb/shell/farm_key.h"
 #include "farmdb/shell/messages.h"
+#include "farmdb/shell/number_texts.h"
 #include "farmdb/sitedata/frmAss.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/text.h"
@@ -40,6 +41,21 @@ bool InRange(const std::string& text, double lo, double hi) {
   return value >= lo && value <= hi;
 }
 
+struct RangeTest {
+  forms::TextBox* frmAss::*box;
+  double lo;
+  double hi;
+  const char* refusal;
+};
+
+// The four range tests of an update, in their order.
+constexpr RangeTest kRangeTests[] = {
+    {&frmAss::Boron, 0.01, 5, "البورون من 0.01 إلى 5 "},
+    {&frmAss::RSC, 0.01, 5, "كربونات الصوديوم المتبقية من 0.01 إلى 5 "},
+    {&frmAss::Ca_carbonate, 0.01, 100, "نسبة كربونات الكالسيوم من 0.01 إلى 100 "},
+    {&frmAss::SAR, 0.01, 100, "نسبة الصوديوم المتبادل من 0.01 إلى 100 "},
+};
+
 }  // namespace
 
 void frmAss::WriteAssessment(db::Recordset& row) const {
@@ -50,7 +66,24 @@ void frmAss::WriteAssessment(db::Recordset& row) const {
   boxes_.Write(row);
 }
 
+const char* frmAss::NumberRefusal() const {
+  // A box stored as a number whose number no double holds would be stored as an infinity: it
+  // is refused with its range's message, or the message of a number typed wrong.
+  for (const forms::BoxDecl& decl : boxes_.Decls()) {
+    if (decl.store != forms::Store::Number || rt::ValFits(boxes_.Text(decl.control))) continue;
+    for (const RangeTest& test : kRangeTests) {
+      if (this->*test.box == boxes_.TextBoxOf(decl.control)) return test.refusal;
+    }
+    return kEnterNumber;
+  }
+  return nullptr;
+}
+
 void frmAss::Save_Click() {
+  if (const char* refusal = NumberRefusal()) {
+    Refuse(refusal);
+    return;
+  }
   AssessmentRs = AppDb->OpenRecordset(AssessmentQuery(ReadFarmKey()));
   if (!AssessmentRs->Eof()) {
     Refuse(" السجل موجود من قبل فى جدول تقييم الموقع ");
@@ -64,22 +97,10 @@ void frmAss::Save_Click() {
 }
 
 const char* frmAss::UpdateRefusal() const {
-  struct RangeTest {
-    const forms::TextBox* box;
-    double lo;
-    double hi;
-    const char* refusal;
-  };
-  const RangeTest tests[] = {
-      {Boron, 0.01, 5, "البورون من 0.01 إلى 5 "},
-      {RSC, 0.01, 5, "كربونات الصوديوم المتبقية من 0.01 إلى 5 "},
-      {Ca_carbonate, 0.01, 100, "نسبة كربونات الكالسيوم من 0.01 إلى 100 "},
-      {SAR, 0.01, 100, "نسبة الصوديوم المتبادل من 0.01 إلى 100 "},
-  };
-  for (const RangeTest& test : tests) {
-    if (!InRange(test.box->Text(), test.lo, test.hi)) return test.refusal;
+  for (const RangeTest& test : kRangeTests) {
+    if (!InRange((this->*test.box)->Text(), test.lo, test.hi)) return test.refusal;
   }
-  return nullptr;
+  return NumberRefusal();
 }
 
 void frmAss::Update_Click() {

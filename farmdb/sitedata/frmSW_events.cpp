@@ -2,21 +2,21 @@
 #include <utility>
 
 #include "farmdb/shell/handlers.h"
+#include "farmdb/shell/number_texts.h"
 #include "farmdb/sitedata/frmSW.h"
 
 namespace farmdb {
 
 void frmSW::ConnectHandlers() {
-  constexpr const char* kNotNumeric = "ادخل القيمة الرقمية الصحيحة";
   const std::pair<forms::TextBox*, const char*> typingChecks[] = {
       {ph, " ادخل القيمة الرقمية الصحيحة"},
-      {ec, kNotNumeric},
-      {eciw, kNotNumeric},
-      {water_table_level, kNotNumeric},
-      {fc, kNotNumeric},
-      {pwp, kNotNumeric},
-      {sp, kNotNumeric},
-      {sbd, kNotNumeric},
+      {ec, kEnterNumber},
+      {eciw, kEnterNumber},
+      {water_table_level, kEnterNumber},
+      {fc, kEnterNumber},
+      {pwp, kEnterNumber},
+      {sp, kEnterNumber},
+      {sbd, kEnterNumber},
   };
   for (const auto& [box, text] : typingChecks) {
     connect(box, &forms::TextBox::Change, this,

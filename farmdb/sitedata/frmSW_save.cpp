@@ -6,6 +6,7 @@
 
 #include "farmdb/shell/Module1.h"
 #include "farmdb/shell/messages.h"
+#include "farmdb/shell/number_texts.h"
 #include "farmdb/sitedata/frmSW.h"
 #include "farmdb/sitedata/frmSW_rules.h"
 #include "platform/db/database.h"
@@ -62,9 +63,11 @@ constexpr ValueCheck kUpdateSoil[] = {
 constexpr ValueCheck kWater{"eciw", "ادخل ملوحة مياه الري", true, soil_water::kEciw,
                             "يسمح النظام بادخال ملوحة مياه الرى من 0.1 الى 3.5"};
 
-// The check's refusal for the box's text, or nullptr.
+// The check's refusal for the box's text, or nullptr. A number beyond the range of a double
+// is refused by its range's message, or when the box has no range by the typing check's.
 const char* Refusal(const ValueCheck& check, const std::string& text) {
   if (text.empty()) return check.missing;
+  if (!rt::ValFits(text)) return check.ranged ? check.outside : kEnterNumber;
   if (check.ranged && !check.range.Holds(rt::Val(text))) return check.outside;
   return nullptr;
 }

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include "platform/forms/accessible_grid.h"
+
 namespace forms {
 namespace {
 
@@ -64,6 +66,9 @@ QAccessibleInterface* ProgramInterfaces(const QString& className, QObject* objec
   if (className == QLatin1String("forms::PickList") && object->isWidgetType()) {
     return new AccessibleList(static_cast<QWidget*>(object));
   }
+  // Every table of cells: the toolkit's own places a right-to-left table's headings unmirrored
+  // and leaves the corner without a name.
+  if (className == QLatin1String("QTableView")) return AccessibleGridFor(object);
   return nullptr;
 }
 

@@ -12,7 +12,8 @@ namespace forms {
 // Names the control, and the parts of it that a reader reaches, by its label's caption.
 void NameByLabel(QWidget* control, const QString& caption);
 
-// Gives the toolkit the program's own interfaces (the editable lists'); once, at start.
+// Gives the toolkit the program's own interfaces (the editable lists', the tables'); once, at
+// start.
 void InstallAccessibility();
 
 }  // namespace forms

@@ -15,6 +15,7 @@
 #include "platform/forms/arabic_locale.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/datasource.h"
+#include "platform/forms/text_centre.h"
 #include "platform/forms/text_length.h"
 
 namespace forms {
@@ -44,7 +45,7 @@ class OwnMoves {
   bool old_;
 };
 
-// The editors of the cells hold texts of any length, as the boxes do.
+// The editors of the cells hold texts of any length and centre them, as the boxes do.
 class CellEditors : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -52,7 +53,10 @@ class CellEditors : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto* line = qobject_cast<QLineEdit*>(editor)) HoldAnyLength(*line);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+      HoldAnyLength(*line);
+      CentreText(*line);
+    }
     return editor;
   }
 };
@@ -263,13 +267,15 @@ QVariant BoundGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant BoundGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole) return {};
+  if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
   if (orientation == Qt::Horizontal) {
     if (section < 0 || section >= static_cast<int>(columns_.size())) return {};
     return QString::fromStdString(columns_[static_cast<std::size_t>(section)].caption);
   }
-  // Record selectors: the empty line for a new row is marked with a star.
-  return section == NewRowLine() ? QStringLiteral("*") : QString();
+  // Record selectors: the empty line for a new row is marked with a star; a screen reader
+  // names the others by their row's number.
+  if (section == NewRowLine()) return QStringLiteral("*");
+  return role == Qt::AccessibleTextRole ? QString::number(section + 1) : QString();
 }
 
 Qt::ItemFlags BoundGridModel::flags(const QModelIndex& index) const {
@@ -399,6 +405,7 @@ BoundGrid::BoundGrid(QWidget* parent)
 void BoundGrid::SetCaption(const std::string& caption) {
   caption_->SetCaption(caption);
   caption_->setVisible(!caption.empty());
+  view_->setAccessibleName(QString::fromStdString(caption));
 }
 
 std::string BoundGrid::Caption() const { return caption_->Caption(); }

@@ -4,8 +4,11 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOptionHeader>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/forms/twips.h"
 
@@ -37,6 +40,7 @@ CellGrid::CellGrid(QWidget* parent) : QTableWidget(parent) {
     header->setMinimumSectionSize(1);
   }
   horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  horizontalHeader()->setTextElideMode(Qt::ElideNone);
   FitRowsToFont();
 
   // The top-left fixed cell is the table's corner button: it shows the cell's text.
@@ -44,8 +48,13 @@ CellGrid::CellGrid(QWidget* parent) : QTableWidget(parent) {
   if (corner_ != nullptr) corner_->installEventFilter(this);
 
   connect(this, &QTableWidget::cellClicked, this, [this](int, int) { emit Click(); });
+  for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+    connect(bar, &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
+  }
   Resize();
 }
+
+void CellGrid::keyboardSearch(const QString&) {}
 
 void CellGrid::Resize() {
   rows_ = std::max(rows_, fixedRows_);
@@ -120,22 +129,62 @@ void CellGrid::SetTextMatrix(int row, int col, const std::string& text) {
   if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return;
   if (row < fixedRows_ && col < fixedCols_) {
     cornerText_ = text;
-    if (corner_ != nullptr) corner_->update();
+    if (corner_ != nullptr) {
+      corner_->setAccessibleName(QString::fromStdString(text));  // a screen reader's name for it
+      corner_->update();
+    }
     return;
   }
   QTableWidgetItem* cell = ItemAt(row, col, true);
   if (row >= fixedRows_) cell->setTextAlignment(AlignmentOf(col));
   cell->setText(QString::fromStdString(text));
+  if (row >= fixedRows_ && col < fixedCols_) FitFixedColumnTo(cell->text());
+}
+
+void CellGrid::SetWordWrap(bool wrap) {
+  wordWrap_ = wrap;
+  QHeaderView* header = horizontalHeader();
+  if (wrap) {
+    header->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    header->setFixedHeight(2 * LineHeight() + 2 * margin + 2);
+  } else {
+    header->setDefaultAlignment(Qt::AlignCenter);
+    header->setMinimumHeight(0);
+    header->setMaximumHeight(QWIDGETSIZE_MAX);
+  }
+}
+
+int CellGrid::HeadingWidth(const QString& heading) const {
+  const QFontMetrics metrics = fontMetrics();
+  int width = metrics.horizontalAdvance(heading);
+  if (wordWrap_) {
+    // The blank that leaves the wider of the two lines narrowest.
+    const QString words = heading.trimmed();
+    for (qsizetype at = words.indexOf(QLatin1Char(' ')); at > 0;
+         at = words.indexOf(QLatin1Char(' '), at + 1)) {
+      const int wider = std::max(metrics.horizontalAdvance(words.left(at).trimmed()),
+                                 metrics.horizontalAdvance(words.mid(at + 1).trimmed()));
+      width = std::min(width, wider);
+    }
+  }
+  const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+  return width + 2 * margin + 2;
+}
+
+void CellGrid::FitFixedColumnTo(const QString& text) {
+  const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+  const int needed = fontMetrics().horizontalAdvance(text) + 2 * margin + 2;
+  fixedTextWidth_ = std::max(fixedTextWidth_, needed);
+  if (verticalHeader()->width() < fixedTextWidth_) verticalHeader()->setFixedWidth(fixedTextWidth_);
 }
 
 void CellGrid::SetFormatString(const std::string& format) {
   const QString all = QString::fromStdString(format);
   const QStringList headings = all.split(QLatin1Char('|'));
-  const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
   for (int c = 0; c < headings.size() && c < cols_; ++c) {
     SetTextMatrix(0, c, headings[c].toStdString());
-    const int pixels = fontMetrics().horizontalAdvance(headings[c]) + 2 * margin + 2;
-    SetColWidth(c, TwipsOf(pixels));
+    SetColWidth(c, TwipsOf(HeadingWidth(headings[c])));
   }
 }
 
@@ -143,7 +192,7 @@ void CellGrid::SetColWidth(int col, int twips) {
   if (col < 0 || col >= cols_) return;
   const int pixels = Twips(twips);
   if (col < fixedCols_) {
-    verticalHeader()->setFixedWidth(pixels);
+    verticalHeader()->setFixedWidth(std::max(pixels, fixedTextWidth_));
   } else {
     setColumnWidth(col - fixedCols_, pixels);
   }
@@ -221,16 +270,50 @@ int CellGrid::ColPos(int col) const {
   return TwipsOf(ColumnSpan(col).start);
 }
 
+int CellGrid::RowPos(int row) const {
+  if (row < 0 || row >= rows_) return 0;
+  return TwipsOf(RowSpan(row).start);
+}
+
+bool CellGrid::CellInView(int row, int col) const {
+  if (row < fixedRows_ || row >= rows_ || col < fixedCols_ || col >= cols_) return false;
+  const QRect cell = visualRect(model()->index(row - fixedRows_, col - fixedCols_));
+  return viewport()->rect().contains(cell);
+}
+
+int CellGrid::WholeWidth() const {
+  const int fixed = fixedCols_ > 0 ? verticalHeader()->width() : 0;
+  return TwipsOf(2 * frameWidth() + fixed + horizontalHeader()->length());
+}
+
+int CellGrid::WholeHeight() const {
+  const QHeaderView* header = horizontalHeader();
+  const int fixed =
+      fixedRows_ > 0 ? std::max(header->minimumHeight(), header->sizeHint().height()) : 0;
+  return TwipsOf(2 * frameWidth() + fixed + verticalHeader()->length());
+}
+
 void CellGrid::changeEvent(QEvent* event) {
   QTableWidget::changeEvent(event);
   // Rows are as high as a line of the grid's font.
   if (event->type() == QEvent::FontChange) FitRowsToFont();
 }
 
+int CellGrid::LineHeight() const {
+  // Arabic letters come from a font of their own when the grid's font has none: a line is as
+  // high as the taller of the two.
+  QTextLayout layout(QStringLiteral("أبجد هوز 0123456789"), font());
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  return std::max(fontMetrics().height(), static_cast<int>(std::ceil(line.height())));
+}
+
 void CellGrid::FitRowsToFont() {
-  // As high as a line of the font within the margins of a heading cell.
+  // As high as a line of the grid's text within the margins of a heading cell.
   const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
-  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2 * margin + 6);
+  verticalHeader()->setDefaultSectionSize(LineHeight() + 2 * margin + 2);
+  if (wordWrap_) SetWordWrap(true);
 }
 
 bool CellGrid::eventFilter(QObject* watched, QEvent* event) {

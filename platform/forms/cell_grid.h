@@ -2,9 +2,10 @@
 // A grid of text cells (the toolkit's flex grid). Cells are addressed by row and column from 0,
 // fixed ones included: the first FixedRows rows and FixedCols columns (none or one of each)
 // are headings that stay in view when the grid scrolls. The current cell (Row, Col) is always a
-// cell outside the fixed ones; a click on such a cell makes it current and runs Click. The
-// grid has no editors of its own: a form lays its own editor over a cell by the cell geometry
-// (in twips, measured from the grid's own top-left corner).
+// cell outside the fixed ones; a click on such a cell makes it current and runs Click. Keys
+// move the current cell with the arrows only: typing a letter looks for no cell. The grid has
+// no editors of its own: a form lays its own editor over a cell by the cell geometry (in twips,
+// measured from the grid's own top-left corner) and follows it when the grid scrolls (Scroll).
 #include <QTableWidget>
 #include <string>
 #include <vector>
@@ -47,10 +48,17 @@ class CellGrid : public QTableWidget {
   void SetTextMatrix(int row, int col, const std::string& text);
 
   // Headings joined by "|": each goes into row 0 of its column, and the column becomes as wide
-  // as its heading's text in the grid's font.
+  // as its heading's text in the grid's font (with word wrap, as the wider of the two lines the
+  // heading is broken into).
   void SetFormatString(const std::string& format);
+  // Word wrap of the headings of row 0: a heading of several words is broken over two lines
+  // at the blank that makes its lines most even, and row 0 is two lines high. Set before the
+  // format string.
+  void SetWordWrap(bool wrap);
+  bool WordWrap() const { return wordWrap_; }
 
-  // Column widths in twips.
+  // Column widths in twips. A fixed column is at least as wide as the widest text written
+  // into it, so that its headings show whole.
   void SetColWidth(int col, int twips);
   int ColWidth(int col) const;
   // Alignment of the texts of a column below its heading.
@@ -70,14 +78,26 @@ class CellGrid : public QTableWidget {
   int CellWidth() const;
   int CellHeight() const;
   int ColPos(int col) const;
+  // The top edge of a row, in twips from the grid's top edge (as the rows stand now).
+  int RowPos(int row) const;
+  // Whether the whole of a cell outside the fixed ones is in view.
+  bool CellInView(int row, int col) const;
+  // The width and height, in twips, the grid needs to show every row and column whole,
+  // without scroll bars.
+  int WholeWidth() const;
+  int WholeHeight() const;
 
  signals:
   // The user clicked a cell outside the fixed ones; it is now the current cell.
   void Click();
+  // The cells moved in view: the grid scrolled.
+  void Scroll();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // Typing looks for no cell.
+  void keyboardSearch(const QString& search) override;
 
  private:
   struct Span {
@@ -93,11 +113,19 @@ class CellGrid : public QTableWidget {
   Qt::Alignment AlignmentOf(int col) const;
   void Resize();
   void FitRowsToFont();
+  // The height of one line of the grid's text, Arabic letters included, in pixels.
+  int LineHeight() const;
+  // The width in pixels a heading needs: its text, or with word wrap its wider line.
+  int HeadingWidth(const QString& heading) const;
+  // Widens a fixed column to show the text whole.
+  void FitFixedColumnTo(const QString& text);
 
   int rows_ = 2;
   int cols_ = 2;
   int fixedRows_ = 1;
   int fixedCols_ = 1;
+  bool wordWrap_ = false;
+  int fixedTextWidth_ = 0;  // pixels the widest text of the fixed column needs
   std::string cornerText_;
   std::vector<CellAlign> aligns_;
   QAbstractButton* corner_ = nullptr;

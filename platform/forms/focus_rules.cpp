@@ -1,6 +1,7 @@
 #include "platform/forms/focus_rules.h"
 
 #include <QApplication>
+#include <QWidget>
 
 namespace forms {
 
@@ -16,6 +17,11 @@ bool FocusLeftWithinProgram(const QFocusEvent* event) {
     default:
       return true;
   }
+}
+
+bool FocusStaysIn(const QWidget* window) {
+  const QWidget* now = QApplication::focusWidget();
+  return now != nullptr && now->window() == window;
 }
 
 }  // namespace forms

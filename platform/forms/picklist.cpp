@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/forms/text_centre.h"
 #include "platform/forms/text_length.h"
 
 namespace forms {
@@ -30,6 +31,7 @@ PickList::PickList(QWidget* parent) : QComboBox(parent) {
   // Editable through its own edit line: the opened list is made when it is first shown.
   auto* edit = new QLineEdit(this);
   HoldAnyLength(*edit);
+  CentreText(*edit);
   edit->setPalette(palette());
   edit->setCompleter(PassingCompleter());
   setLineEdit(edit);

@@ -2,17 +2,14 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
-#include <QTextLayout>
-#include <QTextOption>
-#include <algorithm>
 
 #include "platform/forms/fonts.h"
+#include "platform/forms/page_lines.h"
 
 namespace forms {
 
@@ -104,11 +101,12 @@ void Printer::StartDoc() {
   ++document_;
 }
 
-void Printer::Print(const std::string& line) {
+void Printer::Print(const std::string& line) { PrintCells({line}); }
+
+void Printer::PrintCells(const std::vector<std::string>& cells) {
   if (!spool_) StartDoc();
   // The line and its end go to the spool; a long run of lines is written block by block.
-  block_.append(line);
-  block_.push_back('\n');
+  AppendSpoolLine(block_, cells);
   ++lines_;
   if (block_.size() >= kSpoolBlock) {
     const auto written = spool_->write(block_.data(), static_cast<qint64>(block_.size()));
@@ -194,43 +192,20 @@ std::optional<HandedOver> Printer::EndDoc() {
   painter.setLayoutDirection(Qt::RightToLeft);
   const QRectF area(QPointF(0, 0),
                     printer.pageLayout().paintRectPixels(printer.resolution()).size());
-  const QFontMetricsF metrics(painter.font(), &printer);
-  const double lineHeight = metrics.lineSpacing();
 
-  // Each line is laid out once, right to left against the right margin; a line wider than
-  // the page goes on over the next lines rather than off the paper.
-  QTextOption option(Qt::AlignRight | Qt::AlignAbsolute);
-  option.setTextDirection(Qt::RightToLeft);
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  QTextLayout layout;
-  layout.setFont(painter.font());
-  layout.setTextOption(option);
-  layout.setCacheEnabled(false);
-
-  double y = 0;
-  while (!spool->atEnd()) {
-    QByteArray raw = spool->readLine();
-    if (raw.endsWith('\n')) raw.chop(1);
-    if (raw.endsWith('\r')) raw.chop(1);
-    layout.setText(QString::fromUtf8(raw));
-    layout.beginLayout();
-    double height = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(area.width());
-      line.setPosition(QPointF(0, height));
-      height += std::max(line.height(), lineHeight);
-    }
-    layout.endLayout();
-    height = std::max(height, lineHeight);
-    if (y > 0 && y + height > area.height()) {
-      if (!printer.newPage()) {
-        painter.end();
-        fail("تعذر بدء صفحة جديدة في " + handed.where);
-      }
-      y = 0;
-    }
-    layout.draw(&painter, QPointF(0, y));
-    y += height;
+  // The lines right to left against the right margin, a table's columns aligned
+  // (page_lines.h); a line wider than the page goes on below rather than off the paper.
+  switch (DrawSpooledLines(*spool, painter, area, [&printer] { return printer.newPage(); })) {
+    case Drawn::All:
+      break;
+    case Drawn::NoNewPage:
+      painter.end();
+      fail("تعذر بدء صفحة جديدة في " + handed.where);
+      break;
+    case Drawn::SpoolUnreadable:
+      painter.end();
+      fail(SpoolFailure(*spool));
+      break;
   }
   if (!painter.end()) fail("تعذر تسليم المستند إلى " + handed.where);
   return handed;

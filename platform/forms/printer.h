@@ -1,7 +1,7 @@
 #pragma once
 // The printer: the system's printers (CUPS, through Qt PrintSupport), the current one, and a
 // document of lines put on its pages right to left, one under the other, a new page when one
-// is full. Lines are kept in a spool file as they are printed; the pages are drawn and the
+// is full; lines of several cells stand in aligned columns. Lines are kept in a spool file as they are printed; the pages are drawn and the
 // document handed over when it is ended (EndDoc). With no printer installed the pages go to
 // a PDF file, whose path the caller gives and then tells the user.
 #include <QFont>
@@ -60,6 +60,9 @@ class Printer {
 
   // Prints one line under the last (starting a document when none is open).
   void Print(const std::string& line);
+  // Prints a line of cells, from the right edge of the page to the left: the cells of
+  // consecutive lines of as many cells stand in aligned columns (page_lines.h).
+  void PrintCells(const std::vector<std::string>& cells);
   bool DocumentOpen() const { return spool_ != nullptr; }
   long LinesPrinted() const { return lines_; }
 

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "platform/forms/focus_rules.h"
+#include "platform/forms/text_centre.h"
 #include "platform/forms/text_length.h"
 
 namespace forms {
@@ -12,6 +13,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
   // Right-aligned whatever the direction of the text and of the form.
   setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
   HoldAnyLength(*this);
+  CentreText(*this);
   connect(this, &QLineEdit::textChanged, this, [this] { emit Change(); });
 }
 

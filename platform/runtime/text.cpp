@@ -58,6 +58,8 @@ double Val(std::string_view text) {
   return ConvertNumber(std::string(text.substr(start, pos - start)));
 }
 
+bool ValFits(std::string_view text) { return std::isfinite(Val(text)); }
+
 bool IsNumeric(std::string_view text) {
   std::size_t begin = 0;
   std::size_t end = text.size();

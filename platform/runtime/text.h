@@ -12,6 +12,10 @@ namespace rt {
 // "7abc" is 7, " -2.5e1x" is -25, "abc" and "" are 0. Only the digits 0-9 count.
 double Val(std::string_view text);
 
+// Whether a double holds Val of the text: false for a number beyond the range of a double
+// ("1e309"), which Val reads as an infinity. A text without a leading number holds 0.
+bool ValFits(std::string_view text);
+
 // IsNumeric of the runtime: the whole text (blanks around it allowed) is one number:
 // optional sign, digits with optional thousands commas, optional decimal part, optional
 // exponent. The empty text is not numeric. Only the digits 0-9 count.

@@ -1,6 +1,7 @@
 // Runs the built kbserver beside fixture server files and checks its
 // standard error byte for byte and its exit status.
 #include "process_runner.h"
+#include "sanitizer_build.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -56,6 +58,21 @@ class KbServerTest : public ::testing::Test {
                     fs::copy_options::overwrite_existing);
     return program;
   }
+
+#ifdef SWIPL_PROGRAM
+  // Compiles the fixture with swipl in dir_; the compiled file's content.
+  std::string compile(const std::string& fixture) {
+    fs::copy_file(fs::path(FIXTURE_DIR) / fixture, dir_ / fixture,
+                  fs::copy_options::overwrite_existing);
+    ProcessLaunch launch;
+    launch.program = SWIPL_PROGRAM;
+    launch.argv = {SWIPL_PROGRAM, "-q",  "-f", "none", "-g", "qcompile('" + fixture + "')",
+                   "-t",          "halt"};
+    launch.cwd = dir_.string();
+    EXPECT_EQ(run_process(launch).status, 0);
+    return read_file(fs::path(dir_ / fixture).replace_extension(".qlf"));
+  }
+#endif
 
   static ProcessResult run(const fs::path& program, const std::vector<std::string>& args,
                            const std::vector<std::string>& env = {}) {
@@ -172,16 +189,9 @@ TEST_F(KbServerTest, MainThatSucceedsPrintsNothing) {
 
 TEST_F(KbServerTest, CompiledServerFileLoads) {
 #ifdef SWIPL_PROGRAM
-  const fs::path source = dir_ / "record_args.pl";
-  fs::copy_file(fs::path(FIXTURE_DIR) / "record_args.pl", source);
-  ProcessLaunch compile;
-  compile.program = SWIPL_PROGRAM;
-  compile.argv = {SWIPL_PROGRAM, "-q",  "-f", "none", "-g", "qcompile('record_args.pl')",
-                  "-t",          "halt"};
-  compile.cwd = dir_.string();
-  ASSERT_EQ(run_process(compile).status, 0);
+  const std::string compiled = compile("record_args.pl");
   const fs::path program = install(dir_ / "bin", "");
-  fs::copy_file(dir_ / "record_args.qlf", dir_ / "bin" / "zvserver.ql");
+  write_file(dir_ / "bin" / "zvserver.ql", compiled);
   const ProcessResult result = run(program, {dir_.string(), "8080", "5"});
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 0);
@@ -191,32 +201,169 @@ TEST_F(KbServerTest, CompiledServerFileLoads) {
 #endif
 }
 
-TEST_F(KbServerTest, DamagedCompiledServerFileIsALoadFailure) {
+TEST_F(KbServerTest, DamagedCompiledServerFileEndsWithOneLine) {
 #ifdef SWIPL_PROGRAM
-  ProcessLaunch compile;
-  compile.program = SWIPL_PROGRAM;
-  compile.argv = {SWIPL_PROGRAM, "-q",  "-f", "none", "-g", "qcompile('record_args.pl')",
-                  "-t",          "halt"};
-  compile.cwd = dir_.string();
-  fs::copy_file(fs::path(FIXTURE_DIR) / "record_args.pl", dir_ / "record_args.pl");
-  ASSERT_EQ(run_process(compile).status, 0);
-  const std::string good = read_file(dir_ / "record_args.qlf");
-  ASSERT_GT(good.size(), 200u);
+  const std::string good = compile("record_args.pl");
+  ASSERT_GT(good.size(), 300u);
   const fs::path program = install(dir_ / "bin", "");
+  const std::size_t n = good.size();
+  const std::string header = "SWI-Prolog .qlf file";
+  ASSERT_EQ(good.substr(0, header.size()), header);
 
-  // Cut short, the file makes the engine stop itself (or allocate without end) while it
-  // loads: the load fails with its one line, and main/3 never runs.
-  for (const std::size_t length : {std::size_t{100}, good.size() / 2}) {
-    SCOPED_TRACE(length);
-    write_file(dir_ / "bin" / "zvserver.ql", good.substr(0, length));
-    const ProcessResult result = run(program, {dir_.string(), "1", "2"});
-    EXPECT_EQ(result.err, "Loading server.ql: failed\n");
-    EXPECT_EQ(result.status, kFatalStatus);
+  const auto cut = [&](std::size_t length) { return good.substr(0, length); };
+  const auto flip = [&](std::size_t offset) {
+    std::string damaged = good;
+    damaged[offset] = static_cast<char>(~damaged[offset]);
+    return damaged;
+  };
+  // Offsets are counted from the end where they fall into the compiled clauses: the
+  // start of the file holds paths whose length varies.
+  struct Case {
+    const char* what;
+    std::string file;
+    const char* line;  // the whole line, or the start of it when it ends in "..."
+  };
+  const Case cases[] = {
+      // The engine's loader crashes, or spins without end until the time limit.
+      {"cut after the second path", cut(n - 187), "Loading server.ql: failed\n"},
+      {"cut 10 bytes short", cut(n - 10), "Loading server.ql: failed\n"},
+      {"cut at 100 bytes", cut(100), "Loading server.ql: failed\n"},
+      {"cut in half", cut(n / 2), "Loading server.ql: failed\n"},
+      {"flipped byte in the clauses", flip(n - 187), "Loading server.ql: failed\n"},
+      // main/3 throws a damaged term that stops the engine while it is written.
+      {"flipped byte in main's goals", flip(n - 115), "Running main: failed\n"},
+      // The engine's own message about the file holds a line break.
+      {"header alone", header, "Loading server.ql raised exception: error(qlf_format_error(..."},
+      {"header and garbage", header + "garbage\nafter it\n",
+       "Loading server.ql raised exception: error(qlf_format_error(..."},
+      {"flipped line end of the header", flip(header.size()),
+       "Loading server.ql raised exception: error(qlf_format_error(..."},
+      {"header and garbage in the clauses", good.substr(0, 100) + std::string(300, '\x9e'),
+       "Loading server.ql: failed\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(dir_ / "args.txt");
+    write_file(dir_ / "bin" / "zvserver.ql", c.file);
+    const ProcessResult result =
+        run(program, {dir_.string(), "1", "2"}, {"KBSERVER_LOAD_TIMEOUT=2"});
+    EXPECT_FALSE(result.timed_out);
     EXPECT_FALSE(fs::exists(dir_ / "args.txt"));
+    if (built_with_sanitizer()) {
+      // Nothing is held back or taken over: the sanitizer or the engine reports.
+      EXPECT_NE(result.status, 0);
+      continue;
+    }
+    EXPECT_EQ(result.status, kFatalStatus);
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    EXPECT_TRUE(result.err.ends_with('\n'));
+    const std::string line = c.line;
+    if (line.ends_with("..."))
+      EXPECT_EQ(result.err.rfind(line.substr(0, line.size() - 3), 0), 0u) << result.err;
+    else
+      EXPECT_EQ(result.err, line);
+    EXPECT_EQ(result.out, "");
   }
 #else
   GTEST_SKIP() << "no swipl program to compile with";
 #endif
+}
+
+TEST_F(KbServerTest, CrashIsOneLine) {
+  // Standard error written while the file loads is held back and dropped when the process
+  // ends there; under a sanitizer it is not held, and the sanitizer reports the crash.
+  struct Case {
+    const char* fixture;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"crashes_while_loading.pl", "Loading server.ql: failed\n"},
+      {"crashes_in_main.pl", "Running main: failed\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const ProcessResult result = run(install(dir_, c.fixture), {"kb", "1", "2"});
+    if (built_with_sanitizer()) {
+      EXPECT_NE(result.err.find("Sanitizer"), std::string::npos) << result.err;
+      EXPECT_NE(result.status, 0);
+    } else {
+      EXPECT_EQ(result.err, c.line);
+      EXPECT_EQ(result.status, kFatalStatus);
+    }
+  }
+  if (built_with_sanitizer()) {
+    const ProcessResult loading = run(install(dir_, "crashes_while_loading.pl"), {"kb", "1", "2"});
+    EXPECT_NE(loading.err.find("written while loading"), std::string::npos) << loading.err;
+  }
+}
+
+TEST_F(KbServerTest, LoadIsStoppedAtTheTimeLimitTheUserSets) {
+  struct Case {
+    const char* load_seconds;
+    const char* limit;  // KBSERVER_LOAD_TIMEOUT
+    const char* err;
+    int status;
+  };
+  const Case cases[] = {
+      {"30", "0.5", "Loading server.ql: failed\n", kFatalStatus},
+      {"1", "20", "", 0},
+  };
+  const fs::path program = install(dir_, "slow_load.pl");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.limit);
+    fs::remove(dir_ / "args.txt");
+    const ProcessResult result = run(program, {dir_.string(), "1", "2"},
+                                     {std::string("KB_TEST_LOAD_SECONDS=") + c.load_seconds,
+                                      std::string("KBSERVER_LOAD_TIMEOUT=") + c.limit});
+    EXPECT_FALSE(result.timed_out);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(fs::exists(dir_ / "args.txt"), c.status == 0);
+  }
+}
+
+TEST_F(KbServerTest, ExceptionWithLineBreaksIsOneLine) {
+  const ProcessResult result = run(install(dir_, "throws_line_breaks.pl"), {"kb", "1", "2"});
+  EXPECT_EQ(result.err, "Running main raised exception: first\\nsecond\\r\\nthird\\u2028fourth\n");
+  EXPECT_EQ(result.status, kFatalStatus);
+}
+
+TEST_F(KbServerTest, SmallStackLimitIsOneLine) {
+  // The engine takes the stack size limit for its own C stack and cannot start under a
+  // small one.
+  struct Case {
+    const char* kilobytes;
+    const char* err;
+    int status;
+  };
+  const Case cases[] = {
+      {"64",
+       "Initialization failed: The stack size limit (ulimit -s) is under the 256 KB the "
+       "Prolog engine needs\n",
+       kFatalStatus},
+      {"255",
+       "Initialization failed: The stack size limit (ulimit -s) is under the 256 KB the "
+       "Prolog engine needs\n",
+       kFatalStatus},
+      {"256", "", 0},
+      {"unlimited", "", 0},
+  };
+  const fs::path program = install(dir_, "record_args.pl");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kilobytes);
+    ProcessLaunch launch;
+    launch.program = "/bin/sh";
+    launch.argv = {"/bin/sh",
+                   "-c",
+                   std::string("ulimit -s ") + c.kilobytes + " && exec \"$0\" \"$@\"",
+                   program.string(),
+                   dir_.string(),
+                   "1",
+                   "2"};
+    const ProcessResult result = run_process(launch);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.status, c.status);
+  }
 }
 
 TEST_F(KbServerTest, PortAndQueueAreReadAsLeadingIntegers) {

@@ -71,4 +71,17 @@ long long Count(const std::string& sql) {
   return static_cast<long long>(rs->Field(names.at(0)).AsNumber());
 }
 
+std::vector<StoredRow> StoredRows(const std::string& sql) {
+  std::vector<StoredRow> rows;
+  for (auto rs = farmdb::AppDb->OpenRecordset(sql); !rs->Eof(); rs->MoveNext()) {
+    StoredRow row;
+    for (const std::string& name : rs->FieldNames()) {
+      const db::Value value = rs->Field(name);
+      row[name] = value.IsNull() ? "<null>" : value.AsText();
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 }  // namespace guitest

@@ -3,7 +3,9 @@
 // greenhouse farm, showing a form, giving it back the activation, typing into its boxes and
 // reading numbers back.
 #include <QLineEdit>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/forms/form.h"
 
@@ -34,5 +36,10 @@ void ClickAndType(QWidget* box, const std::string& text);
 
 // A whole-number first column of the query's first row, or -1 when there is no row.
 long long Count(const std::string& sql);
+
+// Every row of the query in its order, each as its columns' texts ("<null>" for no value):
+// what a write must leave exactly as it was.
+using StoredRow = std::map<std::string, std::string>;
+std::vector<StoredRow> StoredRows(const std::string& sql);
 
 }  // namespace guitest

@@ -1,7 +1,8 @@
 #pragma once
 // A climate form's world: a fresh database with the reference months of governorate 10,
-// directorate 100 (none for directorate 101), the program's database open as AppDb, and the
-// steps of a user on a shown form.
+// directorate 100 (none for directorate 101), the program's database open as AppDb, the farm
+// the start form's lists show (10/100/1 unless a test chooses another), and the steps of a
+// user on a shown form.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "farmdb/shell/Module1.h"
+#include "farmdb/shell/farm_key.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "tests/support/test_db.h"
@@ -36,8 +38,20 @@ class ClimateDbTest : public ::testing::Test {
     farmdb::AppDb = db::Database::Open(dir_.File("db2_97.mdb"));
     AddReferenceMonths(*farmdb::AppDb);
     farmdb::MsgShowing = 0;
+    ChooseFarm(10, 100, 1);
   }
-  void TearDown() override { farmdb::AppDb.reset(); }
+  void TearDown() override {
+    farmdb::WithdrawFarmProvider();
+    farmdb::AppDb.reset();
+  }
+
+  // The farm the start form's lists show from now on.
+  static void ChooseFarm(double g, double d, double f) {
+    farmdb::RegisterFarmProvider({[g, d, f] {
+                                    return farmdb::FarmKey{g, d, f};
+                                  },
+                                  [] { return std::string("مزرعة"); }});
+  }
 
   static void Exec(const std::string& sql) { farmdb::AppDb->Execute(sql); }
 

@@ -1,7 +1,10 @@
 // The climate grid: its load, the cell editor, the save's tests and the replacement of the
 // farm's twelve months.
 #include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <cmath>
 #include <memory>
 #include <ostream>
@@ -25,20 +28,10 @@ constexpr const char* kNoDataHint =
 
 class ClimateGridTest : public ClimateDbTest {
  protected:
-  void SetUp() override {
-    ClimateDbTest::SetUp();
-    ChooseFarm("10", "100", "1");
-  }
   void TearDown() override {
     if (form_) form_->hide();
     form_.reset();
     ClimateDbTest::TearDown();
-  }
-
-  static void ChooseFarm(const std::string& g, const std::string& d, const std::string& f) {
-    farmdb::CurGovernorateId = g;
-    farmdb::CurDirectorateId = d;
-    farmdb::CurFarmId = f;
   }
 
   void Open() {
@@ -113,10 +106,43 @@ TEST_F(ClimateGridTest, GridHasMonthNamesAndHeadings) {
   EXPECT_EQ(Cell(1, 0), "يناير");
   EXPECT_EQ(Cell(12, 0), "ديسمبر");
   for (int col = 0; col <= 9; ++col) {
-    EXPECT_EQ(grid->ColAlignment(col), forms::CellAlign::CenterTop);
+    EXPECT_EQ(grid->ColAlignment(col), forms::CellAlign::CenterCenter);
   }
   EXPECT_FALSE(form_->Text1->isVisible());
   EXPECT_EQ(form_->windowTitle().toStdString(), "بيانات المناخ");
+}
+
+TEST_F(ClimateGridTest, TheWholeYearIsInViewWithoutScrolling) {
+  Open();
+  auto* grid = form_->MSFlexGrid2;
+  EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+  for (int month = 1; month <= 12; ++month) {
+    for (int col = 1; col <= 9; ++col) {
+      EXPECT_TRUE(grid->CellInView(month, col)) << month << "," << col;
+    }
+  }
+  // Every month name and heading shows whole.
+  const QFontMetrics metrics = grid->fontMetrics();
+  for (int month = 1; month <= 12; ++month) {
+    const QString name = QString::fromStdString(Cell(month, 0));
+    EXPECT_LT(metrics.horizontalAdvance(name), grid->verticalHeader()->width()) << month;
+  }
+  for (int col = 1; col <= 9; ++col) {
+    const QRect heading(0, 0, grid->columnWidth(col - 1), grid->horizontalHeader()->height());
+    const QRect needed = metrics.boundingRect(heading, Qt::AlignCenter | Qt::TextWordWrap,
+                                              QString::fromStdString(Cell(0, col)));
+    EXPECT_TRUE(heading.contains(needed)) << col;
+  }
+  // The grid, the hint and the buttons lie within the form, on a 1280 x 1024 screen.
+  for (QWidget* control : std::initializer_list<QWidget*>{form_->Frame1, form_->Label4,
+                                                          form_->Save, form_->Quit}) {
+    EXPECT_TRUE(form_->rect().contains(control->geometry())) << control->objectName().toStdString();
+  }
+  EXPECT_TRUE(form_->Frame1->rect().contains(grid->geometry()));
+  EXPECT_LT(form_->Frame1->geometry().bottom(), form_->Label4->geometry().top());
+  EXPECT_LE(form_->width(), 1260);
+  EXPECT_LE(form_->height(), 960);
 }
 
 TEST_F(ClimateGridTest, FarmRowsAreShownAndEverySaveLeavesExactlyTwelve) {
@@ -162,7 +188,7 @@ TEST_F(ClimateGridTest, ReferenceMonthsAreOfferedAndSavedAsTheFarms) {
 }
 
 TEST_F(ClimateGridTest, WithoutAnyDataTheHintAsksAndAnEmptySaveWritesTwelveEmptyMonths) {
-  ChooseFarm("10", "101", "4");
+  ChooseFarm(10, 101, 4);
   Open();
   EXPECT_EQ(form_->Label4->Caption(), kNoDataHint);
   for (int col = 1; col <= 9; ++col) EXPECT_EQ(Cell(1, col), "");
@@ -189,10 +215,10 @@ TEST_F(ClimateGridTest, RecordsFillOnlyTheirMonthAndALaterRecordOfAMonthWins) {
   AddFarmMonth("2", {{"avg_tc", "25"}, {"avg_rh", "60"}, {"dws", "8"}});  // no ra
   AddFarmMonth("3", {{"ra", "31"}, {"mws", "6"}});
   Open();
-  EXPECT_EQ(Cell(2, 1), "25") << "the later record wins in columns 1 to 4";
+  EXPECT_EQ(Cell(2, 1), "25") << "the later record wins where it has a value";
   EXPECT_EQ(Cell(2, 2), "60");
-  EXPECT_EQ(Cell(2, 5), "30") << "a later record without ra leaves columns 5 to 9";
-  EXPECT_EQ(Cell(2, 6), "7");
+  EXPECT_EQ(Cell(2, 6), "8") << "also without ra";
+  EXPECT_EQ(Cell(2, 5), "30") << "a value the later record lacks stays";
   EXPECT_EQ(Cell(2, 9), "9");
   EXPECT_EQ(Cell(3, 1), "");
   EXPECT_EQ(Cell(3, 8), "6");
@@ -200,6 +226,52 @@ TEST_F(ClimateGridTest, RecordsFillOnlyTheirMonthAndALaterRecordOfAMonthWins) {
     if (m == 2 || m == 3) continue;
     for (int col = 1; col <= 9; ++col) EXPECT_EQ(Cell(m, col), "") << m << "," << col;
   }
+}
+
+// A value without a value in a later record of a month leaves the cell as the earlier record
+// filled it, in columns 1 to 4 and, when the later record has its ra, in columns 5 to 9.
+TEST_F(ClimateGridTest, AStoredNullLeavesItsCellAsItWas) {
+  AddFarmMonth("2",
+               {{"avg_tc", "20"}, {"avg_rh", "55"}, {"ra", "30"}, {"dws", "7"}, {"max_rh", "70"}});
+  AddFarmMonth(
+      "2", {{"avg_tc", "NULL"}, {"avg_rh", "60"}, {"ra", "31"}, {"dws", "NULL"}, {"max_rh", "75"}});
+  Open();
+  EXPECT_EQ(Cell(2, 1), "20");
+  EXPECT_EQ(Cell(2, 2), "60");
+  EXPECT_EQ(Cell(2, 5), "31");
+  EXPECT_EQ(Cell(2, 6), "7");
+  EXPECT_EQ(Cell(2, 7), "75");
+}
+
+TEST_F(ClimateGridTest, SavingWhatWasLoadedKeepsEveryStoredValue) {
+  // Months with ra empty and values after it, months with a few values, and a second farm of
+  // the same directorate with the same months.
+  const std::vector<std::vector<std::pair<std::string, std::string>>> months = {
+      {{"avg_tc", "20"}, {"dws", "12"}, {"max_rh", "70"}, {"mws", "3"}, {"nws", "2"}},
+      {{"avg_tc", "21.5"}, {"avg_rh", "55"}, {"ash", "8"}, {"msh", "12"}, {"ra", "30"},
+       {"dws", "10"}, {"max_rh", "80"}, {"mws", "5"}, {"nws", "4"}},
+      {{"nws", "7"}},
+  };
+  for (int m = 1; m <= 12; ++m) {
+    const auto& values = months[static_cast<std::size_t>(std::min(m, 3) - 1)];
+    AddFarmMonth(std::to_string(m), values);
+    std::string columns = "gid, did, fid, month";
+    std::string row = "10, 100, 2, " + std::to_string(m);
+    for (const auto& [column, value] : values) {
+      columns += ", " + column;
+      row += ", " + value + " + 1";
+    }
+    Exec("insert into climate_table (" + columns + ") values (" + row + ")");
+  }
+  const auto before = FarmMonths();
+  const auto otherFarm = FarmMonths(" where gid = 10 and did = 100 and fid = 2");
+  ASSERT_EQ(before[0], (std::vector<std::string>{"1", "20", "", "", "", "", "12", "70", "3", "2"}));
+  Open();
+  EXPECT_EQ(Cell(1, 6), "12") << "shown although ra is empty";
+  ClickSave();
+  EXPECT_EQ(dialogs_.Texts(), std::vector<std::string>{kSaved});
+  EXPECT_EQ(FarmMonths(), before);
+  EXPECT_EQ(FarmMonths(" where gid = 10 and did = 100 and fid = 2"), otherFarm);
 }
 
 // The save's test of one cell: month 1 holds the text in the column, every other cell is empty.
@@ -289,7 +361,7 @@ TEST_F(ClimateGridTest, AStoredTextThatIsNoNumberIsRefusedOnClickAndAtSave) {
 }
 
 TEST_F(ClimateGridTest, TypedNumbersGoIntoTheCellAndLettersAreRefused) {
-  ChooseFarm("10", "101", "4");
+  ChooseFarm(10, 101, 4);
   Open();
   ClickCell(3, 2);
   EXPECT_TRUE(form_->Text1->isVisible());
@@ -318,7 +390,7 @@ TEST_F(ClimateGridTest, TypedNumbersGoIntoTheCellAndLettersAreRefused) {
 }
 
 TEST_F(ClimateGridTest, ErasingNeverEmptiesACell) {
-  ChooseFarm("10", "101", "4");
+  ChooseFarm(10, 101, 4);
   Open();
   ClickCell(1, 1);
   TypeInEditor("25");
@@ -359,6 +431,73 @@ TEST_F(ClimateGridTest, TheEditorLiesOverTheClickedCellShiftedByItsColumnsDiviso
   EXPECT_EQ(Cell(11, 5), "31") << "the editor's copy of the text changes nothing";
 }
 
+TEST_F(ClimateGridTest, KeysOnTheGridNeverSendTheEditorsTextToAnotherCell) {
+  struct Case {
+    const char* what;
+    int key;          // pressed on the grid, which has the focus after the click
+    int otherRow;     // the cell the current cell would reach
+    int otherCol;
+  };
+  const Case cases[] = {
+      {"a digit, which starts the text of January's humidity", Qt::Key_5, 1, 2},
+      {"the arrow down", Qt::Key_Down, 4, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open();
+    ClickCell(3, 1);
+    ASSERT_EQ(Cell(3, 1), "13");
+    const std::string other = Cell(c.otherRow, c.otherCol);
+    const QRect editor = form_->Text1->geometry();
+    QTest::keyClick(form_->MSFlexGrid2, static_cast<Qt::Key>(c.key));
+    Settle();
+    EXPECT_EQ(form_->Text1->geometry(), editor) << "the editor stays over its cell";
+    TypeInEditor("9");
+    EXPECT_EQ(Cell(3, 1), "139");
+    EXPECT_EQ(Cell(c.otherRow, c.otherCol), other);
+    form_->Unload();
+  }
+  // Typing looks for no cell: the current cell stays where it was.
+  Open();
+  ClickCell(3, 1);
+  QTest::keyClick(form_->MSFlexGrid2, Qt::Key_5);
+  EXPECT_EQ(form_->MSFlexGrid2->Row(), 3);
+  EXPECT_EQ(form_->MSFlexGrid2->Col(), 1);
+}
+
+TEST_F(ClimateGridTest, TheEditorFollowsItsCellWhenTheGridScrollsAndHidesWithIt) {
+  Open();
+  // A grid too small for the year, as a large font would make it.
+  auto* grid = form_->MSFlexGrid2;
+  grid->resize(grid->width() / 2, grid->height() / 2);
+  Settle();
+  ASSERT_TRUE(grid->verticalScrollBar()->isVisible());
+  // A row only partly in view: the grid brings it into view a moment after the click.
+  int row = 1;
+  while (row < 12 && grid->CellInView(row + 1, 2)) ++row;
+  ++row;
+  const QModelIndex index = grid->model()->index(row - 1, 1);
+  const QRect before = grid->visualRect(index);
+  ASSERT_LT(before.top(), grid->viewport()->height());
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                    QPoint(before.center().x(), before.top() + 2));
+  ASSERT_TRUE(form_->Text1->isVisible());
+  QTest::qWait(QApplication::doubleClickInterval() + 300);
+  const QRect cell = grid->visualRect(index).translated(grid->viewport()->mapTo(form_.get(), QPoint()));
+  ASSERT_NE(cell.top(), before.translated(grid->viewport()->mapTo(form_.get(), QPoint())).top())
+      << "the grid scrolled";
+  EXPECT_TRUE(form_->Text1->isVisible());
+  EXPECT_EQ(form_->Text1->y(), cell.y()) << "on its cell's row";
+
+  // The wheel takes the cell out of view, and the editor with it.
+  QWheelEvent wheel(QPointF(10, 10), grid->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                    QPoint(0, -120 * 12), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(grid->viewport(), &wheel);
+  Settle();
+  ASSERT_FALSE(grid->CellInView(row, 2));
+  EXPECT_FALSE(form_->Text1->isVisible());
+}
+
 TEST_F(ClimateGridTest, TheEditorHidesWhenItLosesTheFocus) {
   Open();
   ClickCell(1, 1);
@@ -370,7 +509,7 @@ TEST_F(ClimateGridTest, TheEditorHidesWhenItLosesTheFocus) {
 }
 
 TEST_F(ClimateGridTest, CellsAreStoredAsNumbersAndEmptyCellsWithoutAValue) {
-  ChooseFarm("10", "101", "4");
+  ChooseFarm(10, 101, 4);
   Open();
   ClickCell(1, 1);
   TypeInEditor("33.6");

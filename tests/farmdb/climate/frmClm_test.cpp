@@ -21,22 +21,10 @@ constexpr const char* kNotNumeric = "ادخل القيمة الرقمية الص
 
 class SingleMonthTest : public ClimateDbTest {
  protected:
-  void SetUp() override {
-    ClimateDbTest::SetUp();
-    ChooseFarm(10, 100, 1);
-  }
   void TearDown() override {
     if (form_) form_->hide();
     form_.reset();
-    farmdb::WithdrawFarmProvider();
     ClimateDbTest::TearDown();
-  }
-
-  static void ChooseFarm(double g, double d, double f) {
-    farmdb::RegisterFarmProvider({[g, d, f] {
-                                    return farmdb::FarmKey{g, d, f};
-                                  },
-                                  [] { return std::string("مزرعة"); }});
   }
 
   void Open() {
@@ -229,6 +217,37 @@ TEST_F(SingleMonthTest, DeleteMonthAsksThenRemovesOnlyThatMonth) {
   EXPECT_EQ(Shown(), std::vector<std::string>(9, ""));
 }
 
+// A neighbouring farm of the same directorate holds the same month: Save, Update and the
+// deletion see and change the chosen farm's month only, and the neighbour's rows stay as they
+// were.
+TEST_F(SingleMonthTest, EveryWriteStaysWithTheChosenFarmsMonth) {
+  const std::string neighbour = "gid = 10 and did = 101 and fid = 5";
+  Exec("insert into climate_table values (10, 101, 5, 3, 30, 60, 9, 12, 15, 8, 90, 6, 5)");
+  Exec("insert into climate_table values (10, 101, 5, 4, 31, 61, 9, 12, 15, 8, 90, 6, 5)");
+  const auto before = FarmRows(neighbour);
+  ChooseFarm(10, 101, 4);
+  Open();
+  PickMonth(3);
+  EXPECT_EQ(Shown(), std::vector<std::string>(9, "")) << "the neighbour's month is not shown";
+
+  TypeValidMonth();
+  Click(form_->Save);
+  EXPECT_EQ(dialogs_.Texts().back(), kSaved);
+  TypeInto(form_->nws, "7");
+  Click(form_->Update);
+  EXPECT_EQ(dialogs_.Texts().back(), "تم تعديل السجل فى جدول المناخ ");
+  const std::string farm = "gid = 10 and did = 101 and fid = 4";
+  EXPECT_EQ(FarmRows(farm),
+            (std::vector<std::vector<std::string>>{
+                {"10", "101", "4", "3", "20", "50", "8", "12", "10", "6", "80", "5", "7"}}));
+  EXPECT_EQ(FarmRows(neighbour), before);
+
+  dialogs_.Queue({guitest::Answer::Yes, guitest::Answer::Ok});
+  form_->DeleteMonth();
+  EXPECT_TRUE(FarmRows(farm).empty());
+  EXPECT_EQ(FarmRows(neighbour), before);
+}
+
 // One box's text in an otherwise valid month, and what Save says.
 struct CheckCase {
   const char* box;
@@ -294,5 +313,48 @@ TEST_F(SingleMonthTest, NumericTestsComeBeforeRangesAndRangesRunInTheirOrder) {
   EXPECT_EQ(dialogs_.Texts().back(), "متوسط درجه الحرارة من 0 إلى 40 ");
   EXPECT_TRUE(FarmRows("fid = 4").empty());
 }
+
+// Two neighbours in the order of the range checks, both out of range: the message shown is
+// that of the one checked first.
+struct OrderCase {
+  const char* first;
+  const char* firstText;
+  const char* second;
+  const char* secondText;
+  const char* message;
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.first << " before " << c.second; }
+
+class SingleMonthOrderTest : public SingleMonthTest,
+                             public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(SingleMonthOrderTest, TheFirstRangeInOrderIsTheOneReported) {
+  const OrderCase& c = GetParam();
+  ChooseFarm(10, 101, 4);
+  Open();
+  PickMonth(2);
+  TypeValidMonth();
+  TypeInto(form_->findChild<forms::TextBox*>(c.second), c.secondText);
+  TypeInto(form_->findChild<forms::TextBox*>(c.first), c.firstText);
+  Click(form_->Save);
+  EXPECT_EQ(dialogs_.Texts(), std::vector<std::string>{c.message});
+  EXPECT_TRUE(FarmRows("fid = 4").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Neighbours, SingleMonthOrderTest,
+    ::testing::Values(
+        OrderCase{"avg_tc", "41", "avg_rh", "101", "متوسط درجه الحرارة من 0 إلى 40 "},
+        OrderCase{"avg_rh", "101", "ash", "4", "متوسط الرطوبة النسبية من 0 إلى 100 "},
+        OrderCase{"ash", "4", "msh", "18", "عدد ساعات سطوع الشمس الفعلى من 5 إلى 17 "},
+        OrderCase{"msh", "18", "ra", "2", "عدد ساعات سطوع الشمس القصوى من 5 إلى 17 "},
+        OrderCase{"ra", "2", "max_rh", "101", "الأشعاع الذاتى من 3 إلى 17 "},
+        OrderCase{"max_rh", "101", "mws", "101", "الحد الأقصى للرطوبة النسبية من 0 إلى 100 "},
+        OrderCase{"mws", "101", "nws", "101", "متوسط سرعة الرياح من 0 إلى 100 "},
+        OrderCase{"nws", "101", "dws", "101", " سرعة الرياح الليلية من 0 إلى 100 "}),
+    [](const ::testing::TestParamInfo<OrderCase>& c) {
+      return std::string(c.param.first) + "Before" + c.param.second;
+    });
 
 }  // namespace

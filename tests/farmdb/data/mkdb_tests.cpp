@@ -1,6 +1,7 @@
 // The build step: mkdb turns SQL files into a database file, all or nothing.
 
 #include <sqlite3.h>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,8 @@ struct Failure {
   const char* seed;      // nullptr: the seed file does not exist
   const char* mentions;  // a text the error message must contain
 };
+
+void PrintTo(const Failure& c, std::ostream* os) { *os << c.name; }
 
 class MkdbFailure : public Mkdb, public ::testing::WithParamInterface<Failure> {};
 

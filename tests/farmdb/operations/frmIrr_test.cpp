@@ -53,6 +53,17 @@ TEST_F(IrrigationTest, ARemarkKeepsItsLines) {
   EXPECT_EQ(Row("select remark1 from irrigation_op_table").at("remark1"), "السطر الاول\n2");
 }
 
+TEST_F(IrrigationTest, TabOutOfAWrongDateShowsTheDateMessageAlone) {
+  TypeInto("DateM", "31/02/2024");
+  QTest::keyClick(Irr().DateM, Qt::Key_Tab);
+  Settle();
+  Activate();
+  Settle();
+  EXPECT_EQ(dialogs_.Texts(), std::vector<std::string>{"تاريخ   العمليه غير صحيح"});
+  EXPECT_TRUE(Irr().water_qty->hasFocus()) << "the quantity box the tab went to";
+  EXPECT_EQ(Irr().DateM->Text(), "");
+}
+
 TEST_F(IrrigationTest, ListsOfferTheirEntries) {
   EXPECT_EQ(Irr().UnitCombo->count(), 2);
   EXPECT_EQ(Irr().UnitCombo->List(0), "لتر");

@@ -35,8 +35,9 @@ class LongTextTest : public optest::OperationFormTest {
 };
 
 TEST_F(LongTextTest, AnUpdateThatChangesNothingWritesEveryLongTextBackWhole) {
-  // Every text column of the fertilization form: list boxes, the date box and the remark.
-  const std::vector<std::string> columns = {"fertilizer_name",        "advisor", "unit",  "date",
+  // Every text column of the fertilization form but the date (Update refuses a text that is not
+  // a date): list boxes, text boxes and the remark.
+  const std::vector<std::string> columns = {"fertilizer_name",        "advisor", "unit",
                                             "methode_of_application", "tool",    "remark"};
   std::string names;
   std::string marks;
@@ -52,8 +53,8 @@ TEST_F(LongTextTest, AnUpdateThatChangesNothingWritesEveryLongTextBackWhole) {
     params.insert(params.end(), values.begin(), values.end());
     farmdb::AppDb->Execute(
         "insert into fertilization_op_table (gid, did, fid, foid, "
-        "fertilizer_qty" +
-            names + ") values (10, 100, ?, 1, 5" + marks + ")",
+        "fertilizer_qty, date" +
+            names + ") values (10, 100, ?, 1, 5, '15/03/2024'" + marks + ")",
         params);
   }
   const std::string chosen = "select * from fertilization_op_table where fid = 1";
@@ -63,7 +64,7 @@ TEST_F(LongTextTest, AnUpdateThatChangesNothingWritesEveryLongTextBackWhole) {
   ASSERT_EQ(Characters(before.at("remark")), 40000);
 
   Open("frmFer");
-  for (const char* box : {"FertName", "Advisor", "Unit", "Date1", "Method", "Tool", "Remark"}) {
+  for (const char* box : {"FertName", "Advisor", "Unit", "Method", "Tool", "Remark"}) {
     EXPECT_EQ(Characters(Shown(box)), 40000) << box;
   }
   Click(Form().Update);

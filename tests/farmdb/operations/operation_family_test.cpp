@@ -1,6 +1,7 @@
 // What the six operation forms share: numbering per farm, the same-date question, update in
 // place, delete, moving, the leave checks, and each form's messages letter for letter.
 #include <QApplication>
+#include <QStyle>
 #include <QTest>
 
 #include "farmdb/shell/Module1.h"
@@ -459,6 +460,75 @@ TEST_P(FamilyTest, AClickThatLeavesARefusedBoxDoesNothingMore) {
   TypeInto(C().qtyBox, "5");
   Click(Form().Save);
   EXPECT_EQ(Count(C().table), 2);
+}
+
+TEST_P(FamilyTest, UpdateStoresNoDateThatSaveRefuses) {
+  Store(1, "01/01/2024", 1);
+  Store(1, "01/01/2024", 1, 2);  // another farm, same id and date
+  Open(C().form);
+  const std::string row = "select * from " + C().table + " where " + C().id + " = 1 and fid = ";
+  const auto before = Row(row + "1");
+  const auto otherFarm = Row(row + "2");
+  // A text that is no date, left by the keyboard: the checking forms empty the box.
+  TypeInto(C().dateBox, "الاسبوع القادم");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  Settle();
+  EXPECT_EQ(Shown(C().dateBox), C().dateMessage.empty() ? "الاسبوع القادم" : "");
+  dialogs_.Clear();
+  Click(Form().Update);
+  const std::string message = C().dateMessage.empty() ? "التاريخ غير صحيح" : C().dateMessage;
+  ASSERT_EQ(dialogs_.Shown().size(), 1u);
+  ExpectNotice(dialogs_.Shown()[0], {message, "error", kError});
+  EXPECT_EQ(Row(row + "1"), before);
+  EXPECT_EQ(Row(row + "2"), otherFarm);
+}
+
+TEST_P(FamilyTest, LeavingAWrongDateForTheQuantityBoxShowsOneMessage) {
+  Open(C().form);
+  TypeInto(C().dateBox, "31/02/2024");
+  // The click into the quantity box leaves the date; the date's message then takes the focus
+  // from the quantity box, which is no leaving of it.
+  Activate();
+  QTest::mouseClick(Box(C().qtyBox), Qt::LeftButton);
+  Settle();
+  Activate();
+  Settle();
+  if (C().dateMessage.empty()) {
+    EXPECT_TRUE(dialogs_.Shown().empty());
+  } else {
+    EXPECT_EQ(dialogs_.Texts(), std::vector<std::string>{C().dateMessage});
+    EXPECT_EQ(Shown(C().dateBox), "");
+  }
+  EXPECT_TRUE(Box(C().qtyBox)->hasFocus()) << "the focus is back where the user went";
+}
+
+TEST_P(FamilyTest, AQuantityBeyondTheRangeOfANumberIsNeverStored) {
+  Store(1, "01/01/2024", 1);
+  Open(C().form);
+  const std::string quantity = "select " + C().qtyColumn + " from " + C().table;
+  const std::string message = C().qtyMessage.empty() ? "الكميه غير صحيح" : C().qtyMessage;
+  for (forms::CommandButton* action : {Form().Update, Form().Save}) {
+    SCOPED_TRACE(action->objectName().toStdString());
+    dialogs_.Clear();
+    TypeInto(C().dateBox, "02/01/2024");
+    TypeInto(C().qtyBox, "1e309");
+    Click(action);
+    ASSERT_FALSE(dialogs_.Shown().empty());
+    ExpectNotice(dialogs_.Shown().back(), {message, "error", kError});
+    EXPECT_EQ(Count(C().table), 1);
+    EXPECT_EQ(Number(quantity), 1);
+  }
+}
+
+TEST_P(FamilyTest, LabelsStandAgainstTheRightEdgeOfTheirPlace) {
+  Open(C().form);
+  for (const auto& decl : Form().Boxes().Decls()) {
+    const forms::Label* label = Form().Boxes().LabelOf(decl.control);
+    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    const QRect text = label->style()->itemTextRect(label->fontMetrics(), label->contentsRect(),
+                                                    static_cast<int>(align), true, label->text());
+    EXPECT_GE(text.right(), label->contentsRect().right() - 1) << decl.control;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, FamilyTest, ::testing::ValuesIn(Cases()),

@@ -10,6 +10,7 @@
 #include "farmdb/shell/farm_key.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "tests/support/pdf_words.h"
 #include "tests/support_gui/lists.h"
 
 namespace reptest {
@@ -152,6 +153,24 @@ std::string ReportFormTest::Cell(const forms::BoundGrid* grid, int row,
   }
   ADD_FAILURE() << "no column " << column;
   return {};
+}
+
+void ReportFormTest::MarkOtherFarms(const std::string& table) {
+  const std::string remark = table == "irrigation_op_table" ? "remark1" : "remark";
+  Exec("update " + table + " set " + remark + " = 'n2' where gid = 10 and did = 100 and fid = 2");
+  Exec("update " + table + " set " + remark + " = 'g11' where gid = 11");
+}
+
+std::vector<std::string> ReportFormTest::PrintedRemarks() {
+  Click(form_->Quit);
+  const std::vector<std::string> remarks{"r1", "r2", "r3", "r4", "r5", "n2", "g11"};
+  std::vector<std::string> printed;
+  for (const pdftest::Word& word : pdftest::Words(dir_.File("تقرير العمليات.pdf"))) {
+    for (const std::string& remark : remarks) {
+      if (word.text == remark) printed.push_back(remark);
+    }
+  }
+  return printed;
 }
 
 }  // namespace reptest

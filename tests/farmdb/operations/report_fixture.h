@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "farmdb/operations/frmRep.h"
 #include "tests/support/test_db.h"
@@ -39,6 +40,13 @@ class ReportFormTest : public ::testing::Test {
   // reads them, and the shown text of one cell.
   int GridRows(const forms::BoundGrid* grid) const;
   std::string Cell(const forms::BoundGrid* grid, int row, const std::string& column) const;
+
+  // Gives the other farms' rows of a table remarks of their own: "n2" for farm 10/100/2 and
+  // "g11" for farm 11/100/1 (the chosen farm's rows keep "r1" to "r5").
+  void MarkOtherFarms(const std::string& table);
+  // Closes the form, so that its printed pages go to the report's PDF file, and reads there
+  // the remarks of the printed rows ("r1" to "r5", "n2", "g11"), in printed order.
+  std::vector<std::string> PrintedRemarks();
 
   TempDir dir_;
   std::string oldDir_;

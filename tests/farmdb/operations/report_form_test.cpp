@@ -7,6 +7,8 @@
 
 #include "farmdb/shell/Module1.h"
 #include "tests/farmdb/operations/report_fixture.h"
+#include "tests/support/pdf_words.h"
+#include "tests/support_gui/ink.h"
 
 namespace reptest {
 namespace {
@@ -52,6 +54,29 @@ TEST_F(ReportFormTest, SearchListsTheFarmsRowsFromTheFirstToTheLastDateOfEveryKi
     // Dates show in the long date form.
     EXPECT_EQ(Cell(grid, 0, kind.dateColumn), "01 مارس، 2024");
     EXPECT_EQ(Cell(grid, 2, kind.dateColumn), "31 مارس، 2024");
+    // The date column, the last, shows whole at the grid's design size; the user scrolls for
+    // the columns that do not fit.
+    QTableView* view = grid->View();
+    const int date = view->model()->columnCount() - 1;
+    const QRect cell = view->visualRect(view->model()->index(0, date));
+    EXPECT_TRUE(view->viewport()->rect().contains(cell))
+        << "date cell at " << cell.x() << " of a view " << view->viewport()->width() << " wide";
+  }
+}
+
+TEST_F(ReportFormTest, WhatIsTypedInADateBoxStandsAgainstItsRightEdgeInEitherScript) {
+  for (forms::TextBox* box : {form_->Date1, form_->Date2}) {
+    for (const char* typed : {"01/03/2024", "أمس"}) {
+      SCOPED_TRACE(typed);
+      QTest::mouseClick(box, Qt::LeftButton);
+      box->selectAll();
+      QTest::keyClick(box, Qt::Key_Delete);
+      TypeKeys(typed);
+      Settle();
+      const guitest::Ink ink = guitest::InkOf(box);
+      ASSERT_GE(ink.right, 0) << "no text drawn";
+      EXPECT_GE(ink.right, box->width() - 10) << box->objectName().toStdString();
+    }
   }
 }
 
@@ -101,22 +126,30 @@ TEST_F(ReportFormTest, NoKindChosenSearchAndPrintDoNothing) {
   EXPECT_TRUE(dialogs_.Shown().empty());
 }
 
+// Right after opening, the irrigation source holds no row: the title and header alone.
 TEST_F(ReportFormTest, IrrigationPrintedRightAfterOpeningIsTitleAndHeaderAlone) {
+  ASSERT_TRUE(pdftest::HavePdfToText()) << "pdftotext (poppler-utils, scripts/setup) is needed";
+  MarkOtherFarms("irrigation_op_table");
   ChooseKind("رى");
   Click(form_->Print1);
   EXPECT_EQ(form_->ReportPrinter().LinesPrinted(), 2);
+  EXPECT_EQ(PrintedRemarks(), std::vector<std::string>{});
 }
 
+// Before any search the harvest source holds the whole table, every farm's rows; a search
+// narrows it to the chosen farm's rows between the two dates, and a second print goes on in
+// the same document.
 TEST_F(ReportFormTest, HarvestPrintedBeforeAnySearchHoldsTheRowsOfEveryFarm) {
+  ASSERT_TRUE(pdftest::HavePdfToText()) << "pdftotext (poppler-utils, scripts/setup) is needed";
+  MarkOtherFarms("harvest_op_table");
   ChooseKind("حصاد");
   Click(form_->Print1);
-  EXPECT_EQ(form_->ReportPrinter().LinesPrinted(), 2 + 7);
-  // A second print goes on in the same document.
   TypeDate(form_->Date1, "01/03/2024");
   TypeDate(form_->Date2, "31/03/2024");
   Click(form_->Search1);
   Click(form_->Print1);
-  EXPECT_EQ(form_->ReportPrinter().LinesPrinted(), 2 + 7 + 2 + 3);
+  EXPECT_EQ(PrintedRemarks(), (std::vector<std::string>{"r1", "r2", "r3", "r4", "r5", "n2", "g11",
+                                                        "r2", "r3", "r4"}));
 }
 
 TEST_F(ReportFormTest, ClosingTheFormHandsThePagesOverAndSaysWhereTheFileIs) {
@@ -183,6 +216,28 @@ TEST_F(ReportFormTest, ARowAddedInTheGridBelongsToTheChosenFarmWithItsNextId) {
             6);
   EXPECT_EQ(Count("select count(*) from harvest_op_table"), 8);
   EXPECT_EQ(form_->DBGridHarv->Model()->NewRowLine(), 4);
+}
+
+TEST_F(ReportFormTest, ARowAddedWhenNoIdIsLeftIsRefusedAndNothingIsStored) {
+  Exec(
+      "update harvest_op_table set hoid = 32767 where gid = 10 and did = 100 and fid = 1 and "
+      "hoid = 5");
+  ChooseKind("حصاد");
+  TypeDate(form_->Date1, "01/03/2024");
+  TypeDate(form_->Date2, "31/03/2024");
+  Click(form_->Search1);
+  const int line = form_->DBGridHarv->Model()->NewRowLine();
+  ASSERT_EQ(line, 3);
+  EditCell(form_->DBGridHarv, line, 0, "جديد");
+  ASSERT_EQ(dialogs_.Shown().size(), 1u);
+  EXPECT_EQ(dialogs_.Shown()[0].text,
+            "لا يمكن تسجيل عملية اخرى لهذه المزرعة: بلغ رقم العملية الحد الاقصى 32767");
+  EXPECT_EQ(dialogs_.Shown()[0].title, "خــــطـــــأ");
+  EXPECT_EQ(dialogs_.Shown()[0].picture, "error");
+  EXPECT_EQ(Count("select count(*) from harvest_op_table"), 7);
+  EXPECT_EQ(Count("select count(*) from harvest_op_table where remark = 'جديد'"), 0);
+  EXPECT_EQ(form_->DBGridHarv->Model()->NewRowLine(), 3);
+  EXPECT_EQ(GridRows(form_->DBGridHarv), 3);
 }
 
 }  // namespace

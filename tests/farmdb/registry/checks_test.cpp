@@ -1,6 +1,7 @@
 // The farm boxes' checks while typing and on leaving a box, run through the form with real
 // typing and focus changes, reading the messages that the dialog shows.
 #include <QApplication>
+#include <ostream>
 
 #include <string>
 #include <utility>
@@ -83,6 +84,8 @@ struct LeavingCase {
   Texts shown;  // every dialog shown, in order
 };
 
+void PrintTo(const LeavingCase& c, std::ostream* os) { *os << c.name; }
+
 class LeavingCheckTest : public ChecksTest, public ::testing::WithParamInterface<LeavingCase> {};
 
 TEST_P(LeavingCheckTest, ShowsItsMessageAndLeavesTheText) {
@@ -98,8 +101,7 @@ TEST_P(LeavingCheckTest, ShowsItsMessageAndLeavesTheText) {
   EXPECT_EQ(dialogs_.Texts(), c.shown);
   if (!dialogs_.Shown().empty() && !c.shown.empty()) {
     const bool question = c.shown.back().find("هل تريد الاستمرار") != std::string::npos;
-    EXPECT_EQ(dialogs_.Shown().back().title,
-              question ? farmdb::kQuestionTitle : farmdb::kErrorTitle);
+    EXPECT_EQ(dialogs_.Shown().back().title, question ? "استفسار" : "خــــطـــــأ");
   }
   EXPECT_EQ(Get(c.box)->Text(), c.typed) << "a check never changes the text";
   for (const auto& [box, text] : c.preset) EXPECT_EQ(Get(box)->Text(), text);
@@ -529,6 +531,8 @@ struct TypingCase {
   const char* error;
 };
 
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
+
 class TypingCheckTest : public ChecksTest, public ::testing::WithParamInterface<TypingCase> {};
 
 // Every box is shown after the start; a text that stops being a number is reported with the
@@ -538,7 +542,7 @@ TEST_P(TypingCheckTest, NonNumericTextIsReportedWithTheBoxText) {
   TypeInto(Get(c.box), "7a");
   EXPECT_EQ(dialogs_.Texts(), Texts{c.error});
   ASSERT_FALSE(dialogs_.Shown().empty());
-  EXPECT_EQ(dialogs_.Shown()[0].title, farmdb::kErrorTitle);
+  EXPECT_EQ(dialogs_.Shown()[0].title, "خــــطـــــأ");
   EXPECT_EQ(Get(c.box)->Text(), "7a");
 }
 
@@ -610,6 +614,8 @@ struct AnswerCase {
   bool focusBack;
 };
 
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
+
 class DripperAnswerTest : public ChecksTest, public ::testing::WithParamInterface<AnswerCase> {};
 
 TEST_P(DripperAnswerTest, OnlyNoPutsTheFocusBackAndTheCountStays) {
@@ -621,7 +627,7 @@ TEST_P(DripperAnswerTest, OnlyNoPutsTheFocusBackAndTheCountStays) {
   LeaveTo(form_->rate_of_dripper_flow);  // itself checked, under the question: shows nothing
 
   ASSERT_EQ(dialogs_.Texts(), Texts{DripperQuestion("50", "200")});
-  EXPECT_EQ(dialogs_.Shown()[0].title, farmdb::kQuestionTitle);
+  EXPECT_EQ(dialogs_.Shown()[0].title, "استفسار");
   Activate();
   Settle();
   QWidget* expected = c.focusBack ? static_cast<QWidget*>(form_->number_of_dripper)

@@ -1,11 +1,9 @@
 // Leaving the program: the question, the completeness check of the chosen farm's profile in
 // its order, and the hand-off row that the expert system reads from select_table.
-#include <sqlite3.h>
-
 #include <QApplication>
 #include <QTimer>
-#include <array>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,76 +12,24 @@
 #include "farmdb/sitedata/frmSW.h"
 #include "farmdb/sitedata/frmsoilana.h"
 #include "farmdb/sitedata/frmwatana.h"
-#include "tests/farmdb/registry/farm_entry.h"
+#include "tests/farmdb/registry/handoff_fixture.h"
 #include "tests/support_gui/farm_forms.h"
 #include "tests/support_gui/lists.h"
 
 namespace {
 
-using farmtest::FarmEntryTest;
+using farmtest::HandOffTest;
+using farmtest::kHandedOver;
 using guitest::Answer;
 using Texts = std::vector<std::string>;
-using Row = std::array<double, 4>;  // gid, did, sid, fid
+using Row = farmtest::HandOffRow;
 
 template <typename Case>
 std::string NameOf(const ::testing::TestParamInfo<Case>& row) {
   return row.param.name;
 }
 
-constexpr const char* kQuestion = "هل تريد الخروج مع اختيار المزرعة ?";
-constexpr const char* kHandedOver = "لقد تم اختيار البيانات";
-
-class HandOffTest : public FarmEntryTest {
- protected:
-  // Every part of a farm's profile: soil and water data, twelve climate months and both
-  // analyses.
-  void StoreProfile(int gid, int did, int fid) {
-    const std::string key =
-        std::to_string(gid) + ", " + std::to_string(did) + ", " + std::to_string(fid);
-    Exec(
-        "insert into soil_table (gid, did, fid, texture, ph, ec, water_table_level, fc, pwp) "
-        "values (" +
-        key + ", 'رملية', 7, 1, 2, 25, 12)");
-    Exec("insert into water_table (gid, did, fid, eciw) values (" + key + ", 0.8)");
-    for (int month = 1; month <= 12; ++month) {
-      Exec("insert into climate_table (gid, did, fid, month, avg_tc) values (" + key + ", " +
-           std::to_string(month) + ", 20)");
-    }
-    Exec("insert into soil_analysis_table (gid, did, fid, soil_analysis) values (" + key +
-         ", 'نعم')");
-    Exec("insert into water_analysis_table (gid, did, fid, water_analysis) values (" + key +
-         ", 'نعم')");
-  }
-
-  // Quit, and the question answered.
-  void QuitAnswering(Answer answer) {
-    dialogs_.Clear();
-    dialogs_.Queue(answer);
-    Activate();
-    Click(form_->Quit);
-  }
-
-  // The rows of select_table as the expert system reads them: through its own connection to
-  // the database file.
-  std::vector<Row> HandOffRows() {
-    sqlite3* reader = nullptr;
-    std::vector<Row> rows;
-    EXPECT_EQ(
-        sqlite3_open_v2(dir_.File("db2_97.mdb").c_str(), &reader, SQLITE_OPEN_READONLY, nullptr),
-        SQLITE_OK);
-    sqlite3_stmt* st = nullptr;
-    EXPECT_EQ(
-        sqlite3_prepare_v2(reader, "select gid, did, sid, fid from select_table", -1, &st, nullptr),
-        SQLITE_OK);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-      rows.push_back({sqlite3_column_double(st, 0), sqlite3_column_double(st, 1),
-                      sqlite3_column_double(st, 2), sqlite3_column_double(st, 3)});
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(reader);
-    return rows;
-  }
-};
+constexpr const char* kQuestion = farmtest::kLeaveQuestion;
 
 // ---- The three ways out ---------------------------------------------------------------------
 
@@ -93,6 +39,8 @@ struct LeavingCase {
   Texts shown;
   std::vector<Row> handOff;
 };
+
+void PrintTo(const LeavingCase& c, std::ostream* os) { *os << c.name; }
 
 class LeavingTest : public HandOffTest, public ::testing::WithParamInterface<LeavingCase> {};
 
@@ -160,6 +108,8 @@ struct MissingCase {
   std::vector<std::string> remove;  // statements run on a complete profile
   std::string shown;                // empty: the farm is handed over
 };
+
+void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.name; }
 
 class MissingPartTest : public HandOffTest, public ::testing::WithParamInterface<MissingCase> {};
 
@@ -243,6 +193,8 @@ struct NamesCase {
   int picked;  // lists picked, from the sector down
   std::string shown;
 };
+
+void PrintTo(const NamesCase& c, std::ostream* os) { *os << c.name; }
 
 class NamesTest : public HandOffTest, public ::testing::WithParamInterface<NamesCase> {};
 

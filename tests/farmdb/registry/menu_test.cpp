@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct Opener {
   std::string caption;
   std::string refusal;
 };
+
+void PrintTo(const Opener& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<Opener> kOpeners = {
     {"OpenIrr", "عملية الرى", kChooseFarm},

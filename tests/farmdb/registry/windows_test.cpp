@@ -3,8 +3,10 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QTest>
+#include <ostream>
 
 #include "farmdb/climate/frmClimate.h"
+#include "farmdb/shell/frmMain.h"
 #include "farmdb/shell/frmMsg.h"
 #include "platform/forms/screen_room.h"
 #include "tests/support_gui/start_form.h"
@@ -78,6 +80,8 @@ struct WindowButtons {
   bool sizable;
 };
 
+void PrintTo(const WindowButtons& c, std::ostream* os) { *os << c.form; }
+
 class WindowButtonsTest : public ::testing::TestWithParam<WindowButtons> {};
 
 TEST_P(WindowButtonsTest, TheWindowHasTheButtonsOfItsDesign) {
@@ -87,6 +91,7 @@ TEST_P(WindowButtonsTest, TheWindowHasTheButtonsOfItsDesign) {
   if (name == "frmPlant") form = std::make_unique<farmdb::frmPlant>("db2_97.mdb");
   if (name == "frmMsg") form = std::make_unique<farmdb::frmMsg>();
   if (name == "frmClimate") form = std::make_unique<farmdb::frmClimate>();
+  if (name == "frmMain") form = std::make_unique<farmdb::frmMain>();
   ASSERT_NE(form, nullptr);
   const Qt::WindowFlags flags = form->windowFlags();
   EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), expected.minimise);
@@ -94,12 +99,19 @@ TEST_P(WindowButtonsTest, TheWindowHasTheButtonsOfItsDesign) {
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
   EXPECT_EQ(form->minimumSize() != form->maximumSize(), expected.sizable);
+  // Window managers that heed the program's hints (xfwm4, metacity) take the minimise button
+  // from a dialog that belongs to another window: a window with one stands on its own.
+  if (expected.minimise) {
+    EXPECT_EQ(form->windowType(), Qt::Window);
+    EXPECT_EQ(form->parentWidget(), nullptr);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, WindowButtonsTest,
                          ::testing::Values(WindowButtons{"frmPlant", false, false, false},
                                            WindowButtons{"frmMsg", false, false, false},
-                                           WindowButtons{"frmClimate", true, true, true}),
+                                           WindowButtons{"frmClimate", true, true, true},
+                                           WindowButtons{"frmMain", true, true, true}),
                          [](const auto& form) { return std::string(form.param.form); });
 
 }  // namespace

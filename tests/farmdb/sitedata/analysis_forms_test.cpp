@@ -21,6 +21,8 @@ struct FormCase {
   std::function<std::unique_ptr<fd::AnalysisForm>()> make;
   // The columns the form writes, in its order of boxes, as the table names them.
   std::vector<std::string> columns;
+  // The form's messages as the system writes them, blanks included.
+  fd::AnalysisTexts texts;
 };
 
 void PrintTo(const FormCase& formCase, std::ostream* out) { *out << formCase.name; }
@@ -31,12 +33,18 @@ std::vector<FormCase> Cases() {
        [] { return std::make_unique<fd::frmsoilana>(); },
        {"precentage_calcium_carbonate", "calcium_nitrate_quantity", "nitrogen_quantity",
         "phosphorus_quantity", "potassium_quantity", "magnesium_quantity", "iron_quantity",
-        "zinc_quantity", "manganese_quantity", "copper_quantity"}},
+        "zinc_quantity", "manganese_quantity", "copper_quantity"},
+       {"لا توجد بيانات بقاعدة البيانات ", " السجل موجود من قبل فى جدول تحليل التربة ",
+        "ادخل البيانات اولا  ", "تم تخزين بيانات تحليل التربة  ", " لا توجد بيانات للتعديل  ",
+        "تم تعديل بيانات تحليل التربة ", "تم حذف السجل من جدول تحليل التربة "}},
       {"water",
        [] { return std::make_unique<fd::frmwatana>(); },
        {"calcium_quantity", "nitrogen_quantity", "phosphorus_quantity", "potassium_quantity",
         "magnasium_quantity", "iron_quantity", "zinc_quantity", "manganese_quantity",
-        "copper_quantity"}},
+        "copper_quantity"},
+       {"لا توجد بيانات بقاعدة البيانات", "السجل موجود من قبل فى جدول تحليل المياه  ",
+        "ادخل البيانات اولا", "تم تخزين بيانات تحليل المياه ", "لا توجد بيانات للتعديل   ",
+        "تم تعديل بيانات تحليل المياه   ", "تم حذف السجل من جدول تحليل المياه"}},
   };
 }
 
@@ -47,6 +55,7 @@ class AnalysisFormsTest : public AnalysisFormTest, public ::testing::WithParamIn
     static const fd::AnalysisKind& water = fd::frmwatana::Analysis();
     return std::string(GetParam().name) == "soil" ? soil : water;
   }
+  const fd::AnalysisTexts& Texts() const { return GetParam().texts; }
   std::string Table() const { return Kind().table; }
   std::string AnswerColumn() const { return Kind().answerColumn; }
   std::string FarmRow() const { return "select * from " + Table() + " where " + kFarm; }
@@ -90,7 +99,7 @@ TEST_P(AnalysisFormsTest, TheNoAnalysisRowOpensWithNoAndZerosDisabledAndBecomesA
   }
 
   Click(form->Save);
-  ASSERT_EQ(dialogs_.Texts(), std::vector<std::string>{Kind().texts.exists});
+  ASSERT_EQ(dialogs_.Texts(), std::vector<std::string>{Texts().exists});
   EXPECT_EQ(dialogs_.Shown()[0].title, "خــــطـــــأ");
   dialogs_.Clear();
 
@@ -102,7 +111,7 @@ TEST_P(AnalysisFormsTest, TheNoAnalysisRowOpensWithNoAndZerosDisabledAndBecomesA
   dialogs_.Clear();
 
   Click(form->Update);
-  ASSERT_EQ(dialogs_.Texts(), std::vector<std::string>{Kind().texts.updated});
+  ASSERT_EQ(dialogs_.Texts(), std::vector<std::string>{Texts().updated});
   EXPECT_EQ(dialogs_.Shown()[0].title, "معلومة");
   auto row = Row(FarmRow());
   EXPECT_EQ(row[AnswerColumn()], "نعم");
@@ -122,7 +131,7 @@ TEST_P(AnalysisFormsTest, AFarmWithoutARowOpensEmptyAndRefusesUpdateAndAnEmptyAn
   Click(form->Update);
   Click(form->Save);
   EXPECT_EQ(dialogs_.Texts(),
-            (std::vector<std::string>{Kind().texts.nothingToUpdate, Kind().texts.noAnswer}));
+            (std::vector<std::string>{Texts().nothingToUpdate, Texts().noAnswer}));
   EXPECT_EQ(Count("select count(*) from " + Table()), 0);
 }
 
@@ -133,7 +142,7 @@ TEST_P(AnalysisFormsTest, APartialSaveStoresOnlyTheFilledColumnsWhichReopenEmpty
   TypeInto(Boxes().back(), "3.5");
   ASSERT_TRUE(dialogs_.Shown().empty());
   Click(form->Save);
-  ASSERT_EQ(dialogs_.Texts(), std::vector<std::string>{Kind().texts.saved});
+  ASSERT_EQ(dialogs_.Texts(), std::vector<std::string>{Texts().saved});
 
   auto row = Row(FarmRow());
   EXPECT_EQ(row["gid"], "10");
@@ -164,7 +173,7 @@ TEST_P(AnalysisFormsTest, ATypedAnswerChangesNoBoxAndIsStoredAsTyped) {
   for (auto* box : Boxes()) EXPECT_TRUE(box->isEnabled()) << "typing raises no click";
   TypeInto(form->Answer, "لا ");
   Click(form->Save);
-  ASSERT_EQ(dialogs_.Texts(), std::vector<std::string>{Kind().texts.saved});
+  ASSERT_EQ(dialogs_.Texts(), std::vector<std::string>{Texts().saved});
   EXPECT_EQ(Row(FarmRow())[AnswerColumn()], "لا ");
 }
 
@@ -181,10 +190,30 @@ TEST_P(AnalysisFormsTest, TextsThatAreNotNumbersWarnWhileTypedAndStoreTheirLeadi
   dialogs_.Clear();
 
   Click(form->Save);
-  ASSERT_EQ(dialogs_.Texts(), std::vector<std::string>{Kind().texts.saved});
+  ASSERT_EQ(dialogs_.Texts(), std::vector<std::string>{Texts().saved});
   auto row = Row(FarmRow());
   EXPECT_EQ(row[GetParam().columns[0]], "12");
   EXPECT_EQ(row[GetParam().columns[2]], "0");
+}
+
+TEST_P(AnalysisFormsTest, ANumberBeyondTheRangeOfADoubleIsRefusedAndNeverStored) {
+  fd::AnalysisForm* form = OpenForm();
+  Pick(form->Answer, "نعم");
+  TypeInto(Boxes()[1], "1e309");
+  dialogs_.Clear();
+  Click(form->Save);
+  EXPECT_EQ(dialogs_.Texts(), std::vector<std::string>{kNotNumeric});
+  EXPECT_TRUE(Row(FarmRow()).empty());
+
+  TypeInto(Boxes()[1], "7");
+  dialogs_.Clear();
+  Click(form->Save);
+  ASSERT_EQ(dialogs_.Texts(), std::vector<std::string>{Kind().texts.saved});
+  TypeInto(Boxes()[1], "1e309");
+  dialogs_.Clear();
+  Click(form->Update);
+  EXPECT_EQ(dialogs_.Texts(), std::vector<std::string>{kNotNumeric});
+  EXPECT_EQ(Row(FarmRow())[GetParam().columns[1]], "7");
 }
 
 TEST_P(AnalysisFormsTest, NewRecordWarnsForEveryEmptiedBoxKeepsTheStatesAndStoresNothing) {
@@ -200,7 +229,7 @@ TEST_P(AnalysisFormsTest, NewRecordWarnsForEveryEmptiedBoxKeepsTheStatesAndStore
   dialogs_.Clear();
 
   Click(form->Save);
-  EXPECT_EQ(dialogs_.Texts(), std::vector<std::string>{Kind().texts.exists});
+  EXPECT_EQ(dialogs_.Texts(), std::vector<std::string>{Texts().exists});
   form_->Unload();
   auto row = Row(FarmRow());
   EXPECT_EQ(row[AnswerColumn()], "لا");
@@ -216,7 +245,7 @@ TEST_P(AnalysisFormsTest, UpdateNeverClearsAStoredValue) {
   TypeInto(Boxes()[1], "9");
   dialogs_.Clear();
   Click(form->Update);
-  ASSERT_EQ(dialogs_.Texts(), std::vector<std::string>{Kind().texts.updated});
+  ASSERT_EQ(dialogs_.Texts(), std::vector<std::string>{Texts().updated});
   auto row = Row(FarmRow());
   EXPECT_EQ(row[AnswerColumn()], "نعم");
   EXPECT_EQ(row[GetParam().columns[0]], "5");
@@ -227,7 +256,7 @@ TEST_P(AnalysisFormsTest, ARowWithoutAnAnswerShowsTheErrorAndNoOtherFarmsRow) {
   StoreRow("10, 100, 2", "'نعم'", "7");  // another farm's row comes first in the table
   StoreRow("10, 100, 1", "NULL", "4");
   fd::AnalysisForm* form = OpenForm();
-  ASSERT_EQ(dialogs_.Texts(), std::vector<std::string>{Kind().texts.nullAnswer});
+  ASSERT_EQ(dialogs_.Texts(), std::vector<std::string>{Texts().nullAnswer});
   EXPECT_EQ(form->Answer->Text(), "");
   for (auto* box : Boxes()) EXPECT_EQ(box->Text(), "") << box->objectName().toStdString();
   dialogs_.Clear();
@@ -236,8 +265,7 @@ TEST_P(AnalysisFormsTest, ARowWithoutAnAnswerShowsTheErrorAndNoOtherFarmsRow) {
   Pick(form->Answer, "نعم");
   Click(form->Save);
   Click(form->Update);
-  EXPECT_EQ(dialogs_.Texts(),
-            (std::vector<std::string>{Kind().texts.exists, Kind().texts.updated}));
+  EXPECT_EQ(dialogs_.Texts(), (std::vector<std::string>{Texts().exists, Texts().updated}));
   auto row = Row(FarmRow());
   EXPECT_EQ(row[AnswerColumn()], "نعم");
   for (const auto& column : GetParam().columns) EXPECT_EQ(row[column], "4") << column;
@@ -255,9 +283,33 @@ TEST_P(AnalysisFormsTest, DeleteRemovesTheFarmsRowsOfTheShownAnswerQuotesInclude
   auto texts = dialogs_.Texts();
   ASSERT_EQ(texts.size(), Boxes().size() + 2);
   EXPECT_EQ(texts.front(), "هل تريد الغاء السجل ?");
-  EXPECT_EQ(texts.back(), Kind().texts.deleted);
+  EXPECT_EQ(texts.back(), Texts().deleted);
   EXPECT_EQ(Count("select count(*) from " + Table() + " where " + kFarm), 0);
   EXPECT_EQ(Count("select count(*) from " + Table()), 1);
+}
+
+// The farm holds a row saved with "نعم" and, after it, the start form's no-analysis row; the
+// form shows the first. Delete removes the shown answer's row alone, and a neighbouring farm
+// with the same two rows keeps both.
+TEST_P(AnalysisFormsTest, DeleteLeavesTheFarmsRowOfAnotherAnswer) {
+  StoreRow("10, 100, 2", "'نعم'", "1");
+  StoreRow("10, 100, 1", "'نعم'", "1");
+  StoreRow("10, 100, 1", "'لا'", "0");
+  StoreRow("10, 100, 2", "'لا'", "0");
+  const auto neighbour =
+      guitest::StoredRows("select * from " + Table() + " where gid = 10 and did = 100 and fid = 2");
+  fd::AnalysisForm* form = OpenForm();
+  ASSERT_EQ(form->Answer->Text(), "نعم");
+  form->Delete->setVisible(true);
+  dialogs_.Queue(Answer::Yes);
+  Click(form->Delete);
+  EXPECT_EQ(dialogs_.Texts().back(), Texts().deleted);
+  const auto left = guitest::StoredRows(FarmRow());
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].at(AnswerColumn()), "لا");
+  EXPECT_EQ(
+      guitest::StoredRows("select * from " + Table() + " where gid = 10 and did = 100 and fid = 2"),
+      neighbour);
 }
 
 TEST_P(AnalysisFormsTest, DeleteAnsweredNoKeepsTheRowAndAClosedQuestionGoesOn) {
@@ -273,7 +325,7 @@ TEST_P(AnalysisFormsTest, DeleteAnsweredNoKeepsTheRowAndAClosedQuestionGoesOn) {
   // Closed without an answer: the rows go.
   dialogs_.Clear();
   Click(form->Delete);
-  EXPECT_EQ(dialogs_.Texts().back(), Kind().texts.deleted);
+  EXPECT_EQ(dialogs_.Texts().back(), Texts().deleted);
   EXPECT_EQ(Count("select count(*) from " + Table()), 0);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/farmdb/sitedata/ass_fixture.h"
+#include "tests/support_gui/ink.h"
 
 namespace {
 
@@ -57,6 +58,18 @@ TEST_F(AssessmentTest, SaveOfEmptyBoxesStoresTheKeyAnEmptyBoronAndSevenZeros) {
   EXPECT_EQ(Rows(), 1);
 }
 
+TEST_F(AssessmentTest, TheBoxesShowTheirTextsAgainstTheirRightEdge) {
+  Open();
+  TypeAll("9", "12", "كلوريد", "150", "20", "3", "40.5", "60");
+  ActivateForm();
+  ass_->Save->setFocus();  // no text cursor in a box
+  for (QLineEdit* box : {ass_->Boron, ass_->Chloride_sulphate, ass_->Max_d_tc_ss}) {
+    const guitest::Ink ink = guitest::InkOf(box);
+    ASSERT_GE(ink.right, 0) << "no text drawn";
+    EXPECT_GE(ink.right, box->width() - 10) << box->objectName().toStdString();
+  }
+}
+
 TEST_F(AssessmentTest, SaveTestsNoRangeAndStoresTheLeadingNumbers) {
   Open();
   TypeAll("9", "12abc", "كلوريد", "150", "1.5e2", "-3", "40.5", "");
@@ -64,6 +77,35 @@ TEST_F(AssessmentTest, SaveTestsNoRangeAndStoresTheLeadingNumbers) {
   Click(ass_->Save);
   EXPECT_EQ(dialogs_.Texts(), Texts{kStored});
   EXPECT_EQ(StoredRow(), "10 100 1 '9' 12 0 150 150 -3 40.5 0");
+}
+
+TEST_F(AssessmentTest, ANumberBeyondTheRangeOfADoubleIsRefusedWithTheBoxsOwnMessage) {
+  struct Case {
+    forms::TextBox* farmdb::frmAss::*box;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {&farmdb::frmAss::SAR, "نسبة الصوديوم المتبادل من 0.01 إلى 100 "},
+      {&farmdb::frmAss::Profile_depth, "ادخل القيمة الرقمية الصحيحة"},
+  };
+  Exec("insert into soil_assessment_table values (10, 100, 2, '0.5', 1, 2, 3, 4, 5, 6, 7)");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Open();
+    TypeAll("1", "1", "1", "1", "1", "1", "1", "1");
+    Type(ass_.get()->*c.box, "1e309");
+    Click(ass_->Save);
+    EXPECT_EQ(dialogs_.Texts(), Texts{c.shown});
+    EXPECT_EQ(Rows(), 0);
+  }
+  // Update tests every number too: the stored row stays as it was.
+  Exec("insert into soil_assessment_table values (10, 100, 1, '0.5', 1, 2, 3, 4, 5, 6, 7)");
+  Open();
+  Type(ass_->Max_d_tc_ss, "-1e400");
+  Click(ass_->Update);
+  EXPECT_EQ(dialogs_.Texts(), Texts{"ادخل القيمة الرقمية الصحيحة"});
+  EXPECT_EQ(StoredRow(), "10 100 1 '0.5' 1 2 3 4 5 6 7");
+  EXPECT_EQ(Rows("fid = 2"), 1);
 }
 
 TEST_F(AssessmentTest, SaveKeepsTheBoronTextAsTyped) {

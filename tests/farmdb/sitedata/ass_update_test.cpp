@@ -1,5 +1,6 @@
 // Update of the site assessment: four values tested against their ranges in a fixed order,
 // then the stored row edited; driven by typing and clicks.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct UpdateCase {
   std::string boron, rsc, carbonate, sar;
   std::string shown;  // the one message of the update
 };
+
+void PrintTo(const UpdateCase& c, std::ostream* os) { *os << c.name; }
 
 class UpdateRangeTest : public AssessmentTest, public ::testing::WithParamInterface<UpdateCase> {};
 

@@ -1,5 +1,6 @@
 // The soil and water boxes' checks while typing and on leaving a box, run through the form
 // with real typing and focus changes, reading the messages that the dialog shows.
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,8 @@ struct TypingCase {
   std::string typed;
   Texts shown;
 };
+
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
 
 class TypingTest : public SoilWaterTest, public ::testing::WithParamInterface<TypingCase> {};
 
@@ -75,6 +78,8 @@ struct LeavingCase {
   std::string typed;
   Texts shown;
 };
+
+void PrintTo(const LeavingCase& c, std::ostream* os) { *os << c.name; }
 
 class LeavingTest : public SoilWaterTest, public ::testing::WithParamInterface<LeavingCase> {};
 

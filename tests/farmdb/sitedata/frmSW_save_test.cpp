@@ -1,6 +1,7 @@
 // Saving, editing and deleting the farm's soil and water rows through the form's buttons:
 // the checks in their order with their texts, the values stored, and both rows stored
 // together or neither.
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -126,6 +127,8 @@ struct RefusalCase {
   std::string shown;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
 class SaveRefusalTest : public SaveTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(SaveRefusalTest, TheFirstFailingCheckIsShownAndNothingIsStored) {
@@ -187,6 +190,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "يسمح النظام بادخال ملوحة مياه الرى من 0.1 الى 3.5"}),
     NameOf<RefusalCase>);
 
+// A number beyond the range of a double is refused, never stored as an infinity: by its
+// range's message, or by the typing check's message for the ground water, which has no range.
+TEST_F(SaveTest, ANumberBeyondTheRangeOfADoubleIsRefusedBySaveAndUpdate) {
+  Open();
+  FillValid();
+  Preset({{&frmSW::water_table_level, "1e309"}});
+  dialogs_.Clear();
+  Click(sw_->Save);
+  EXPECT_EQ(dialogs_.Texts(), Texts{"ادخل القيمة الرقمية الصحيحة"});
+  EXPECT_EQ(Rows("soil_table"), 0);
+
+  StoreRows();
+  Preset({{&frmSW::water_table_level, "1e309"}, {&frmSW::sbd, "2e308"}});
+  dialogs_.Clear();
+  Click(sw_->Update);
+  EXPECT_EQ(dialogs_.Texts(), Texts{"ادخل القيمة الرقمية الصحيحة"});
+  EXPECT_EQ(Stored("soil_table", "water_table_level"), "3");
+  Preset({{&frmSW::water_table_level, "2"}});
+  dialogs_.Clear();
+  Click(sw_->Update);
+  EXPECT_EQ(dialogs_.Texts(), Texts{"يسمح النظام بادخال الكثافة الظاهرية للتربة من 0.5 الى 2.5"});
+  EXPECT_EQ(Stored("soil_table", "sbd"), "1.1");
+}
+
 // The existence test comes after the texture list test and before every value check.
 TEST_F(SaveTest, AStoredFarmIsRefusedBeforeTheValuesAreChecked) {
   StoreRows();
@@ -209,6 +236,8 @@ struct StoredCase {
   std::vector<std::pair<std::string, std::string>> soil;  // column, stored value
   std::string eciw;
 };
+
+void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
 
 class SaveStoresTest : public SaveTest, public ::testing::WithParamInterface<StoredCase> {};
 
@@ -294,6 +323,8 @@ struct UpdateCase {
   std::string texture = "طينية";
   std::string shown;
 };
+
+void PrintTo(const UpdateCase& c, std::ostream* os) { *os << c.name; }
 
 class UpdateRefusalTest : public SaveTest, public ::testing::WithParamInterface<UpdateCase> {};
 

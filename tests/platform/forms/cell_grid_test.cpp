@@ -6,36 +6,16 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "platform/forms/cell_grid.h"
 #include "platform/forms/form.h"
+#include "platform/forms/twips.h"
+#include "tests/platform/forms/grid_form.h"
 
 namespace {
 
-// A shown right-to-left form holding a 5 x 4 grid with one fixed row and column.
-struct GridForm {
-  forms::Form form;
-  forms::CellGrid* grid;
-  int clicks = 0;
-  GridForm() {
-    form.resize(400, 300);
-    grid = new forms::CellGrid(&form);
-    grid->setGeometry(10, 20, 300, 200);
-    grid->SetRows(5);
-    grid->SetCols(4);
-    grid->SetFormatString("الرقم|أ|ب|ج");
-    QObject::connect(grid, &forms::CellGrid::Click, [this] { ++clicks; });
-    form.ShowModeless();
-    QApplication::setActiveWindow(&form);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-  }
-  QRect CellRect(int row, int col) const {
-    return grid->visualRect(grid->model()->index(row - 1, col - 1));
-  }
-  void Click(int row, int col) {
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellRect(row, col).center());
-  }
-};
+using gridtest::GridForm;
 
 TEST(CellGrid, TextsOfFixedAndOtherCells) {
   GridForm f;
@@ -127,6 +107,64 @@ TEST(CellGrid, GeometryFollowsTheScroll) {
   EXPECT_NE(grid->ColPos(3), before);
   const QRect cell = f.CellRect(1, 3).translated(grid->viewport()->mapTo(grid, QPoint()));
   EXPECT_EQ(grid->ColPos(3), cell.x() * 15);
+}
+
+TEST(CellGrid, WrappedHeadingsTakeTwoLinesAndTheWholeGridShowsWithoutScrollBars) {
+  GridForm f;
+  auto* grid = f.grid;
+  const QString heading = QStringLiteral("رأس عريض جدا جدا");
+  grid->SetWordWrap(true);
+  grid->SetFormatString("الرقم|" + heading.toStdString() + "|ب|ج");
+  const QFontMetrics metrics = grid->fontMetrics();
+  EXPECT_LT(grid->ColWidth(1), metrics.horizontalAdvance(heading) * 15) << "narrower than a line";
+  const QRect cell(0, 0, grid->columnWidth(0), grid->horizontalHeader()->height());
+  EXPECT_TRUE(cell.contains(metrics.boundingRect(cell, Qt::AlignCenter | Qt::TextWordWrap, heading)))
+      << "the heading shows whole on its lines";
+
+  grid->resize(forms::Twips(grid->WholeWidth()), forms::Twips(grid->WholeHeight()));
+  QApplication::processEvents();
+  EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+  for (int row = 1; row < 5; ++row) {
+    for (int col = 1; col < 4; ++col) EXPECT_TRUE(grid->CellInView(row, col)) << row << col;
+  }
+}
+
+TEST(CellGrid, TheFixedColumnShowsItsTextsWhole) {
+  GridForm f;
+  const QString text = QStringLiteral("نص أطول بكثير من عنوان العمود");
+  f.grid->SetTextMatrix(3, 0, text.toStdString());
+  const int needed = f.grid->fontMetrics().horizontalAdvance(text);
+  EXPECT_GT(f.grid->verticalHeader()->width(), needed);
+  f.grid->SetColWidth(0, 300);
+  EXPECT_GT(f.grid->verticalHeader()->width(), needed) << "never narrower than its texts";
+}
+
+TEST(CellGrid, TypingLooksForNoCellAndScrollingIsTold) {
+  GridForm f;
+  auto* grid = f.grid;
+  grid->SetTextMatrix(4, 3, "zeit");
+  f.Click(1, 1);
+  QTest::keyClicks(grid, "ze");
+  EXPECT_EQ(grid->Row(), 1);
+  EXPECT_EQ(grid->Col(), 1);
+
+  for (int c = 1; c < 4; ++c) grid->SetColWidth(c, 3000);
+  grid->resize(grid->width(), 80);
+  QApplication::processEvents();
+  int scrolls = 0;
+  QObject::connect(grid, &forms::CellGrid::Scroll, [&scrolls] { ++scrolls; });
+  const int top = grid->RowPos(2);
+  ASSERT_TRUE(grid->CellInView(1, 1));
+  QWheelEvent wheel(QPointF(5, 5), grid->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(),
+                    QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(grid->viewport(), &wheel);
+  QApplication::processEvents();
+  EXPECT_GT(scrolls, 0);
+  EXPECT_LT(grid->RowPos(2), top);
+  EXPECT_EQ(grid->RowPos(2),
+            grid->viewport()->mapTo(grid, f.CellRect(2, 1).topLeft()).y() * 15);
+  EXPECT_FALSE(grid->CellInView(1, 1));
 }
 
 TEST(CellGrid, ColumnAlignment) {

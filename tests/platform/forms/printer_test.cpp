@@ -5,10 +5,15 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <cstdio>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <set>
 
+#include "platform/forms/page_lines.h"
 #include "platform/forms/printer.h"
+#include "tests/support/pdf_words.h"
 #include "tests/support/test_db.h"
 
 namespace {
@@ -70,6 +75,89 @@ TEST(PrinterTest, ALineWiderThanThePageGoesOnBelowInsteadOfOffThePaper) {
   for (int i = 1; i <= 60; ++i) {
     EXPECT_NE(text.find("W" + std::to_string(1000 + i)), std::string::npos) << i;
   }
+}
+
+// A printer whose pages go to a PDF file of that path, for want of a printer.
+std::unique_ptr<forms::Printer> PdfPrinter(const std::string& path) {
+  auto printer = std::make_unique<forms::Printer>();
+  printer->SetCurrent("");
+  printer->SetPdfFile(path);
+  return printer;
+}
+
+// Lines of cells as the page shows them: the words of page 1, a cell of words apart by less
+// than 6 points, from the right.
+std::vector<std::vector<pdftest::Cell>> PrintedLines(const std::string& pdf) {
+  return pdftest::Lines(pdftest::Words(pdf), 1, 6.0);
+}
+
+TEST(PrinterTest, LinesOfCellsStandInAlignedColumnsFromTheRight) {
+  ASSERT_TRUE(pdftest::HavePdfToText()) << "pdftotext (poppler-utils, scripts/setup) is needed";
+  TempDir dir;
+  const auto printer = PdfPrinter(dir.File("table.pdf"));
+  printer->Print("TITLE");
+  printer->PrintCells({" H1    ", "HEADING2  ", "H3"});
+  printer->PrintCells({"7    ", "12345    ", "1    "});
+  printer->PrintCells({"888888", "2", "33 33"});
+  ASSERT_TRUE(printer->EndDoc().has_value());
+
+  const auto lines = PrintedLines(dir.File("table.pdf"));
+  ASSERT_EQ(lines.size(), 4u);
+  ASSERT_EQ(lines[0].size(), 1u);
+  for (std::size_t l = 1; l < 4; ++l) {
+    ASSERT_EQ(lines[l].size(), 3u) << l;
+    for (std::size_t c = 0; c < 3; ++c) {
+      EXPECT_NEAR(lines[l][c].xMax, lines[1][c].xMax, 0.5) << "line " << l << ", column " << c;
+    }
+    EXPECT_LT(lines[l][1].xMax, lines[l][0].xMin) << "each column left of the one before";
+    EXPECT_LT(lines[l][2].xMax, lines[l][1].xMin);
+  }
+  EXPECT_EQ(lines[1][0].text, "H1 ");
+  EXPECT_EQ(lines[2][2].text, "1 ");
+  EXPECT_NEAR(lines[0][0].xMax, lines[1][0].xMax, 0.5) << "the table against the right margin";
+}
+
+TEST(PrinterTest, ACellKeepsItsLineBreaksAndItsSeparatorsWithoutBreakingItsLine) {
+  std::string spool;
+  forms::AppendSpoolLine(spool, {"a\nb", "x\x1fy", "c\r\nd", ""});
+  ASSERT_EQ(std::count(spool.begin(), spool.end(), '\n'), 1) << "one line of the spool";
+  const std::vector<QString> cells = forms::SpooledCells(QByteArray::fromStdString(spool));
+  ASSERT_EQ(cells.size(), 4u);
+  EXPECT_EQ(cells[0], QStringLiteral("a") + QChar(QChar::LineSeparator) + QStringLiteral("b"));
+  EXPECT_EQ(cells[1], QStringLiteral("x y"));
+  EXPECT_EQ(cells[2], QStringLiteral("c") + QChar(QChar::LineSeparator) + QStringLiteral("d"));
+  EXPECT_EQ(cells[3], QString());
+}
+
+TEST(PrinterTest, ATableWiderThanThePageGoesOnBelowWithinItsColumns) {
+  ASSERT_TRUE(pdftest::HavePdfToText()) << "pdftotext (poppler-utils, scripts/setup) is needed";
+  TempDir dir;
+  const auto printer = PdfPrinter(dir.File("wide.pdf"));
+  std::string wide;
+  for (int i = 1; i <= 40; ++i) wide += "W" + std::to_string(1000 + i) + " ";
+  printer->PrintCells({"RIGHT", wide, "LEFT"});
+  printer->PrintCells({"after", "x", "y"});
+  ASSERT_TRUE(printer->EndDoc().has_value());
+
+  const std::vector<pdftest::Word> words = pdftest::Words(dir.File("wide.pdf"));
+  auto find = [&words](const std::string& text) {
+    for (const pdftest::Word& w : words) {
+      if (w.text == text) return w;
+    }
+    ADD_FAILURE() << "no word " << text;
+    return pdftest::Word{};
+  };
+  const pdftest::Word right = find("RIGHT");
+  const pdftest::Word left = find("LEFT");
+  std::set<long> tops;
+  for (int i = 1; i <= 40; ++i) {
+    const pdftest::Word w = find("W" + std::to_string(1000 + i));
+    EXPECT_LT(w.xMax, right.xMin) << i;
+    EXPECT_GT(w.xMin, left.xMax) << i;
+    tops.insert(std::lround(w.yMin));
+  }
+  EXPECT_GT(tops.size(), 1u) << "the wide cell goes on over several lines";
+  EXPECT_GT(find("after").yMin, static_cast<double>(*tops.rbegin())) << "the next row below it";
 }
 
 TEST(PrinterTest, AnExistingFileIsNeverWrittenOver) {

@@ -1,6 +1,7 @@
 // A form opens inside its screen's available area, and every control of a form larger than
 // that area can still be reached by the keyboard and the mouse.
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <QApplication>
 #include <QScrollArea>
@@ -80,6 +81,8 @@ struct SmallRoom {
   bool scrollsAcross;
   bool scrollsDown;
 };
+
+void PrintTo(const SmallRoom& c, std::ostream* os) { *os << c.name; }
 
 class SmallRoomTest : public ScreenFitTest, public ::testing::WithParamInterface<SmallRoom> {};
 

@@ -1,6 +1,7 @@
 #include "platform/runtime/date.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@ struct ParseCase {
   std::string text;
   std::optional<Date> date;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << "[" << c.text << "]"; }
 
 class ParseDateTest : public ::testing::TestWithParam<ParseCase> {};
 
@@ -77,6 +80,8 @@ struct FormatCase {
   std::string year_first;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.day_first; }
+
 class FormatDateTest : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatDateTest, WritesAndReadsBack) {
@@ -100,6 +105,8 @@ struct ReformatCase {
   DateFormat format;
   std::string expected;
 };
+
+void PrintTo(const ReformatCase& c, std::ostream* os) { *os << "[" << c.text << "]"; }
 
 class ReformatDateTest : public ::testing::TestWithParam<ReformatCase> {};
 

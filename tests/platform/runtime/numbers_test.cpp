@@ -1,6 +1,7 @@
 #include "platform/runtime/numbers.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <cmath>
 #include <cstdlib>
@@ -18,6 +19,8 @@ struct RoundCase {
   double half_even;
   double down;
 };
+
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.value; }
 
 class RoundingTest : public ::testing::TestWithParam<RoundCase> {};
 
@@ -53,6 +56,8 @@ struct IntCase {
   std::optional<std::int32_t> int32;
 };
 
+void PrintTo(const IntCase& c, std::ostream* os) { *os << c.value; }
+
 class IntegerTest : public ::testing::TestWithParam<IntCase> {};
 
 TEST_P(IntegerTest, ConvertsOrRefuses) {
@@ -81,6 +86,8 @@ struct TextCase {
   double value;
   std::string text;
 };
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.value; }
 
 class NumberTextTest : public ::testing::TestWithParam<TextCase> {};
 

@@ -1,6 +1,7 @@
 #include "platform/runtime/text.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <clocale>
 #include <cmath>
@@ -12,6 +13,8 @@ struct ValCase {
   std::string text;
   double expected;
 };
+
+void PrintTo(const ValCase& c, std::ostream* os) { *os << "[" << c.text << "]"; }
 
 class ValTest : public ::testing::TestWithParam<ValCase> {};
 
@@ -76,6 +79,8 @@ struct NumericCase {
   std::string text;
   bool numeric;
 };
+
+void PrintTo(const NumericCase& c, std::ostream* os) { *os << "[" << c.text << "]"; }
 
 class IsNumericTest : public ::testing::TestWithParam<NumericCase> {};
 
