@@ -3,7 +3,8 @@
 // side in a child process of its own).
 //
 //   bench_db            all measures
-//   bench_db child-raw|child-recordset DBFILE     one walk, for the memory measure
+//   bench_db walks|finds|memory                   one of them
+//   bench_db child-raw|child-recordset DBFILE QUERY   one walk, for the memory measure
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -17,9 +18,11 @@
 
 namespace {
 
-// A database whose irrigation table holds `rows` operations of one farm (nine columns), and
-// whose narrow table holds the same rows' three read columns alone.
-std::string MakeDatabase(int rows) {
+// A database whose irrigation table holds `rows` operations (nine columns), and whose narrow
+// table holds the same rows' three read columns alone. The operations are farm 2's; with
+// `farms` above 1 each belongs to one of that many farms chosen at random, so that a farm's
+// rows are interleaved with the others' as rows typed over the years are.
+std::string MakeDatabase(int rows, int farms = 1) {
   const std::string path = MakeTestDatabase();
   sqlite3* h = nullptr;
   if (sqlite3_open(path.c_str(), &h) != SQLITE_OK) throw std::runtime_error("open failed");
@@ -29,16 +32,19 @@ std::string MakeDatabase(int rows) {
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(h,
                      "insert into irrigation_op_table (gid, did, fid, ioid, advisor, unit, "
-                     "date1, water_qty, remark1) values (3, 7, 2, ?, 'مهندس الارشاد الزراعى', "
+                     "date1, water_qty, remark1) values (3, 7, ?, ?, 'مهندس الارشاد الزراعى', "
                      "'م3', '20/05/2003', ?, ?)",
                      -1, &st, nullptr);
+  std::uint32_t random = 12345;
   for (int i = 1; i <= rows; ++i) {
-    sqlite3_bind_int(st, 1, i);
-    sqlite3_bind_double(st, 2, 10.5 + i % 7);
+    random = random * 1103515245u + 12345u;
+    sqlite3_bind_int(st, 1, farms == 1 ? 2 : 2 + static_cast<int>((random >> 16) % farms));
+    sqlite3_bind_int(st, 2, i);
+    sqlite3_bind_double(st, 3, 10.5 + i % 7);
     if (i % 3 == 0) {
-      sqlite3_bind_text(st, 3, "رى بعد الظهر", -1, SQLITE_STATIC);
+      sqlite3_bind_text(st, 4, "رى بعد الظهر", -1, SQLITE_STATIC);
     } else {
-      sqlite3_bind_null(st, 3);
+      sqlite3_bind_null(st, 4);
     }
     if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(h));
     sqlite3_reset(st);
@@ -98,8 +104,7 @@ volatile double sink = 0;
 void Walks() {
   const std::string path = MakeDatabase(100000);
   auto database = db::Database::Open(path);
-  sqlite3* raw = nullptr;
-  sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3* raw = bench::OpenLikeTheLayer(path);
   for (const auto& [query, what] :
        {std::pair{kNarrow, "walk 100,000 rows reading 3 of 3 columns, vs the raw loop"},
         std::pair{kWide, "walk 100,000 rows reading 3 of 9 columns, vs the raw loop"}}) {
@@ -113,8 +118,7 @@ void Walks() {
 void Finds() {
   const std::string path = MakeDatabase(10000);
   auto database = db::Database::Open(path);
-  sqlite3* raw = nullptr;
-  sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3* raw = bench::OpenLikeTheLayer(path);
   const char* criterion = "ioid = 10000";
   const auto rawQuery = [&] {
     sqlite3_stmt* st = nullptr;
@@ -148,49 +152,78 @@ void Finds() {
   sqlite3_close(raw);
 }
 
+// The peak memory of a walk over each order of the rows, against the raw loop stepping the
+// same query, each walk in a child process of its own.
 void Memory() {
-  std::printf("(building 1,000,000 rows for the memory measure)\n");
-  const std::string path = MakeDatabase(1000000);
+  struct Case {
+    const char* what;
+    const std::string* path;
+    std::string query;
+  };
+  std::printf("(building the databases for the memory measure: 1,000,000 rows of one farm; "
+              "2,000,000 rows of two farms interleaved)\n");
+  const std::string oneFarm = MakeDatabase(1000000);
+  const std::string twoFarms = MakeDatabase(2000000, 2);
+  const std::string farm = "select * from irrigation_op_table where gid = 3 and did = 7 and fid = 2";
+  const Case cases[] = {
+      {"peak memory walking 1,000,000 rows of one farm, in key order", &oneFarm, kWide},
+      {"  one farm's rows among another's (about 1,000,000 of 2,000,000)", &twoFarms, farm},
+      {"  the same rows in descending order", &twoFarms, farm + " order by ioid desc"},
+  };
   const std::string self = bench::SelfPath();
-  std::vector<double> layer;
-  std::vector<double> raw;
-  for (int i = 0; i < 3; ++i) {
-    raw.push_back(static_cast<double>(bench::PeakMemoryKb({self, "child-raw", path})));
-    layer.push_back(static_cast<double>(bench::PeakMemoryKb({self, "child-recordset", path})));
+  for (const Case& c : cases) {
+    std::vector<double> layer;
+    std::vector<double> raw;
+    for (int i = 0; i < 3; ++i) {
+      raw.push_back(static_cast<double>(bench::PeakMemoryKb({self, "child-raw", *c.path, c.query})) /
+                    1024.0);
+      layer.push_back(
+          static_cast<double>(bench::PeakMemoryKb({self, "child-recordset", *c.path, c.query})) /
+          1024.0);
+    }
+    bench::PrintRatio(std::string(c.what) + ", vs the raw loop", bench::FromPairs(layer, raw),
+                      "MB");
   }
-  bench::PrintRatio("peak memory walking 1,000,000 rows of 9 columns, vs the raw loop",
-                    {bench::Median(layer) / 1024.0, bench::Median(raw) / 1024.0}, "MB");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   try {
-    if (argc == 3) {
+    if (argc == 4) {
       const std::string mode = argv[1];
       if (mode == "child-raw") {
-        sqlite3* h = nullptr;
-        sqlite3_open_v2(argv[2], &h, SQLITE_OPEN_READONLY, nullptr);
-        sink = RawWalk(h, kWide);
+        sqlite3* h = bench::OpenLikeTheLayer(argv[2]);
+        sink = RawWalk(h, argv[3]);
         sqlite3_close(h);
         return 0;
       }
       if (mode == "child-recordset") {
         auto database = db::Database::Open(argv[2]);
-        sink = LayerWalk(*database, kWide);
+        sink = LayerWalk(*database, argv[3]);
         return 0;
       }
       return 2;
     }
+    // For a profiler: the layer's walk, or the raw loop's, many times over.
     if (argc == 2 && std::string(argv[1]) == "profile-walk") {
       const std::string path = MakeDatabase(100000);
       auto database = db::Database::Open(path);
       for (int i = 0; i < 60; ++i) sink = sink + LayerWalk(*database, kNarrow);
       return 0;
     }
-    Walks();
-    Finds();
-    Memory();
+    if (argc == 2 && std::string(argv[1]) == "profile-raw") {
+      const std::string path = MakeDatabase(100000);
+      sqlite3* h = bench::OpenLikeTheLayer(path);
+      for (int i = 0; i < 60; ++i) sink = sink + RawWalk(h, kNarrow);
+      sqlite3_close(h);
+      return 0;
+    }
+    // One measure alone when named.
+    const std::string only = argc == 2 ? argv[1] : "";
+    if (only.empty() || only == "walks") Walks();
+    if (only.empty() || only == "finds") Finds();
+    if (only.empty() || only == "memory") Memory();
     return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());

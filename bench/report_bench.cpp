@@ -1,28 +1,38 @@
-// The operations report over 1,000,000 irrigation operations of one farm, against the raw
-// engine in the same run:
+// The operations report over 2,000,000 irrigation operations of two farms, interleaved as rows
+// typed over the years are (about 1,000,000 each), against the raw engine in the same run:
 //  - search: the report form's search until its grid shows its first rows, against the raw
-//    prepared statement of the same query stepped through all its rows, reading the grid's
-//    columns;
+//    prepared statement of the same query stepped through the rows the grid reads (one page
+//    of 64), reading the grid's columns;
 //  - memory: the growth of peak memory while searching and showing the first rows, against
 //    the raw statement stepped through the same rows (each in a child process of its own);
 //  - print: the form's print of the searched rows (a line per row to the printer's spool),
-//    against the raw statement's rows made into the same lines and written to a file.
-// The counter "ratio" is the report's figure over the raw figure. Handing the printed pages
-// over (drawing them into a PDF) is timed on its own, for information.
+//    after the program has waited for the user, against the raw statement of the same query
+//    made into the same lines and written to a file;
+//  - memory of a print: the whole process's peak, against a program that makes and writes the
+//    same lines from the raw statement (each in a child process of its own);
+//  - print to PDF: a search of about 100,000 rows printed and its document drawn into a PDF,
+//    against a small program that draws the same lines with the toolkit's painter.
+// The counter "ratio" is the report's figure over the raw figure.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/bench_util.h"
 #include "farmdb/operations/frmRep.h"
 #include "farmdb/operations/report_lines.h"
 #include "farmdb/shell/Module1.h"
@@ -31,28 +41,31 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/application.h"
+#include "platform/forms/fonts.h"
 #include "tests/support/test_db.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRows = 1000000;
+constexpr int kRows = 2000000;  // of two farms
 constexpr int kShownRows = 12;  // the rows the grid shows at its height
 const char* const kFrom = "01/01/2000";
 const char* const kTo = "31/12/2030";
 const char* const kRawQuery =
     "select * from irrigation_op_table where gid = 10 and did = 100 and fid = 1 and "
     "DateValue(date1) between DateValue(?) and DateValue(?)";
-const char* const kFarmQuery =
-    "select * from irrigation_op_table where gid = 10 and did = 100 and fid = 1";
+// A range of about a tenth of the farm's rows, for the print to PDF.
+const char* const kPdfFrom = "01/01/2001";
+const char* const kPdfTo = "31/12/2002";
 
 std::string& DatabasePath() {
   static std::string path;
   return path;
 }
 
-// The irrigation table holds kRows operations of farm 10/100/1, dated over twenty years.
+// The irrigation table holds kRows operations of farms 10/100/1 and 10/100/2, each row of one
+// of them chosen at random, dated over twenty years.
 std::string MakeDatabase() {
   const std::string path = MakeTestDatabase();
   sqlite3* h = nullptr;
@@ -61,19 +74,22 @@ std::string MakeDatabase() {
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(h,
                      "insert into irrigation_op_table (gid, did, fid, ioid, advisor, unit, "
-                     "date1, water_qty, remark1) values (10, 100, 1, ?, 'مهندس الارشاد الزراعى', "
+                     "date1, water_qty, remark1) values (10, 100, ?, ?, 'مهندس الارشاد الزراعى', "
                      "'م3', ?, ?, ?)",
                      -1, &st, nullptr);
   char date[16];
+  std::uint32_t random = 12345;
   for (int i = 1; i <= kRows; ++i) {
+    random = random * 1103515245u + 12345u;
     std::snprintf(date, sizeof date, "%02d/%02d/%04d", 1 + i % 28, 1 + i % 12, 2001 + i % 20);
-    sqlite3_bind_int(st, 1, i);
-    sqlite3_bind_text(st, 2, date, -1, SQLITE_TRANSIENT);
-    sqlite3_bind_double(st, 3, 10.5 + i % 7);
+    sqlite3_bind_int(st, 1, 1 + static_cast<int>((random >> 16) % 2));
+    sqlite3_bind_int(st, 2, i);
+    sqlite3_bind_text(st, 3, date, -1, SQLITE_TRANSIENT);
+    sqlite3_bind_double(st, 4, 10.5 + i % 7);
     if (i % 3 == 0) {
-      sqlite3_bind_text(st, 4, "رى بعد الظهر", -1, SQLITE_STATIC);
+      sqlite3_bind_text(st, 5, "رى بعد الظهر", -1, SQLITE_STATIC);
     } else {
-      sqlite3_bind_null(st, 4);
+      sqlite3_bind_null(st, 5);
     }
     if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(h));
     sqlite3_reset(st);
@@ -84,14 +100,15 @@ std::string MakeDatabase() {
   return path;
 }
 
+
 // The raw statement of the search on the program's own connection (which knows DateValue).
-sqlite3_stmt* RawSearch() {
+sqlite3_stmt* RawSearch(const char* from = kFrom, const char* to = kTo) {
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(farmdb::AppDb->handle(), kRawQuery, -1, &st, nullptr) != SQLITE_OK) {
     throw std::runtime_error(sqlite3_errmsg(farmdb::AppDb->handle()));
   }
-  sqlite3_bind_text(st, 1, kFrom, -1, SQLITE_STATIC);
-  sqlite3_bind_text(st, 2, kTo, -1, SQLITE_STATIC);
+  sqlite3_bind_text(st, 1, from, -1, SQLITE_STATIC);
+  sqlite3_bind_text(st, 2, to, -1, SQLITE_STATIC);
   return st;
 }
 
@@ -108,7 +125,21 @@ int ColumnOf(sqlite3_stmt* st, const std::string& name) {
   throw std::runtime_error("no column " + name);
 }
 
-// The raw search: every row of the result, the grid's five columns read.
+// The raw search: the rows the grid reads first (one page), the grid's five columns read.
+std::size_t RawSearchPage() {
+  sqlite3_stmt* st = RawSearch();
+  const int cols[] = {ColumnOf(st, "remark1"), ColumnOf(st, "advisor"), ColumnOf(st, "unit"),
+                      ColumnOf(st, "water_qty"), ColumnOf(st, "date1")};
+  std::size_t size = 0;
+  for (int row = 0; row < forms::BoundGridModel::kPageRows && sqlite3_step(st) == SQLITE_ROW;
+       ++row) {
+    for (int c : cols) size += Text(st, c).size();
+  }
+  sqlite3_finalize(st);
+  return size;
+}
+
+// The raw search stepped through all its rows, for the measures that need every row.
 std::size_t RawSearchAll() {
   sqlite3_stmt* st = RawSearch();
   const int cols[] = {ColumnOf(st, "remark1"), ColumnOf(st, "advisor"), ColumnOf(st, "unit"),
@@ -121,60 +152,81 @@ std::size_t RawSearchAll() {
   return size;
 }
 
-// The raw print: the same rows stepped by a raw statement (the farm's rows, which the search
-// range covers whole), made into the same lines and written to a file. With `keep`, the lines
-// are also kept, so that writing them alone can be timed.
-std::size_t RawPrintToFile(const std::string& file, std::vector<std::string>* keep = nullptr) {
+// The printed lines of the raw search's rows, each handed to `line` as the report makes it: a
+// list of cells from the right of the paper to the left (the title one cell, the header's
+// cells, then a row's values from the remark to the date, each with the kind's blanks after
+// it).
+std::size_t RawLines(const std::function<void(const farmdb::ReportLine&)>& line,
+                     const char* from = kFrom, const char* to = kTo) {
   const farmdb::OperationKind& kind = *farmdb::OperationKindOfReportText("رى");
-  std::FILE* out = std::fopen(file.c_str(), "wb");
-  if (out == nullptr) throw std::runtime_error("cannot write " + file);
-  sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(farmdb::AppDb->handle(), kFarmQuery, -1, &st, nullptr);
-  std::vector<int> cols;
-  for (const std::string& name : kind.report.printed) cols.push_back(ColumnOf(st, name));
+  sqlite3_stmt* st = RawSearch(from, to);
+  std::vector<int> cols;  // from the last printed column to the first
+  for (auto it = kind.report.printed.rbegin(); it != kind.report.printed.rend(); ++it) {
+    cols.push_back(ColumnOf(st, *it));
+  }
   const std::string blanks(static_cast<std::size_t>(kind.report.blanks), ' ');
+  line({kind.report.title});
+  line(farmdb::HeaderCells(kind));
   std::size_t lines = 0;
-  std::fputs((kind.report.title + "\n" + kind.report.header + "\n").c_str(), out);
-  std::string line;
+  farmdb::ReportLine cells(cols.size());
   while (sqlite3_step(st) == SQLITE_ROW) {
-    line.clear();
-    for (int c : cols) {
-      if (sqlite3_column_type(st, c) == SQLITE_FLOAT) {
-        line += db::Value(sqlite3_column_double(st, c)).AsText();
-      } else {
-        line += Text(st, c);
-      }
-      line += blanks;
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+      const int c = cols[i];
+      cells[i] = sqlite3_column_type(st, c) == SQLITE_FLOAT
+                     ? db::Value(sqlite3_column_double(st, c)).AsText()
+                     : Text(st, c);
+      cells[i] += blanks;
     }
-    line += '\n';
-    std::fwrite(line.data(), 1, line.size(), out);
-    if (keep != nullptr) keep->push_back(line);
+    line(cells);
     ++lines;
   }
   sqlite3_finalize(st);
+  return lines;
+}
+
+// A line's cells written to a file, a tab between two.
+void WriteLine(std::FILE* out, const farmdb::ReportLine& cells) {
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) std::fputc('\t', out);
+    std::fwrite(cells[i].data(), 1, cells[i].size(), out);
+  }
+  std::fputc('\n', out);
+}
+
+// The raw print: the search's rows made into the same lines and written to a file. With
+// `keep`, the lines are also kept, so that writing them alone can be timed.
+std::size_t RawPrintToFile(const std::string& file,
+                           std::vector<farmdb::ReportLine>* keep = nullptr) {
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (out == nullptr) throw std::runtime_error("cannot write " + file);
+  const std::size_t lines = RawLines([&](const farmdb::ReportLine& cells) {
+    WriteLine(out, cells);
+    if (keep != nullptr) keep->push_back(cells);
+  });
   std::fclose(out);
   return lines;
 }
 
 // Lines already made, written to a file.
-std::size_t WriteLines(const std::string& file, const std::vector<std::string>& lines) {
+std::size_t WriteLines(const std::string& file, const std::vector<farmdb::ReportLine>& lines) {
   std::FILE* out = std::fopen(file.c_str(), "wb");
   if (out == nullptr) throw std::runtime_error("cannot write " + file);
-  for (const std::string& line : lines) std::fwrite(line.data(), 1, line.size(), out);
+  for (const farmdb::ReportLine& cells : lines) WriteLine(out, cells);
   std::fclose(out);
   return lines.size();
 }
 
-// The report form of farm 10/100/1 on the program's database, loaded and shown.
-std::unique_ptr<farmdb::frmRep> OpenReport() {
+// The report form of farm 10/100/1 on the program's database, loaded and shown, the range and
+// the kind chosen.
+std::unique_ptr<farmdb::frmRep> OpenReport(const char* from = kFrom, const char* to = kTo) {
   farmdb::RegisterFarmProvider({[] {
                                   return farmdb::FarmKey{10, 100, 1};
                                 },
                                 [] { return std::string("مزرعة"); }});
   auto form = std::make_unique<farmdb::frmRep>();
   form->ShowModeless();
-  form->Date1->SetText(kFrom);
-  form->Date2->SetText(kTo);
+  form->Date1->SetText(from);
+  form->Date2->SetText(to);
   form->OpList->setCurrentIndex(0);  // "رى"
   return form;
 }
@@ -197,60 +249,78 @@ std::size_t ReportSearch(farmdb::frmRep& form) {
   return ShownText(*form.DBGridIrr->Model(), 0);
 }
 
+// The search, and then the program waiting for the user, as before every press of Print1.
+void SearchAndWait(farmdb::frmRep& form) {
+  ReportSearch(form);
+  db::Database::PauseAllReads();
+}
+
 // A time as a counter, per iteration.
 benchmark::Counter Ms(Clock::duration d) {
   return benchmark::Counter(std::chrono::duration<double, std::milli>(d).count(),
                             benchmark::Counter::kAvgIterations);
 }
 
+// Times the two in turns, the baseline first in one iteration and the report's step first in
+// the next; the ratio is the median of the iterations' ratios, with the middle half of them.
+struct Turns {
+  std::vector<double> report;
+  std::vector<double> raw;
+  void Take(int iteration, const std::function<void()>& reportStep,
+            const std::function<void()>& rawStep) {
+    const auto ms = [](const std::function<void()>& step) {
+      return [&step](int) { return bench::Seconds(step) * 1000.0; };
+    };
+    bench::TakePair(iteration, ms(reportStep), ms(rawStep), report, raw);
+  }
+  void Count(benchmark::State& state, const char* rawName = "raw_ms") const {
+    const bench::Pair pair = bench::FromPairs(report, raw);
+    state.counters["ratio"] = pair.ratio;
+    state.counters["ratio_low"] = pair.ratioLow;
+    state.counters["ratio_high"] = pair.ratioHigh;
+    state.counters[rawName] = pair.baseline;
+    state.counters["report_ms"] = pair.measured;
+  }
+};
+
 void BM_SearchUntilFirstRowsShown(benchmark::State& state) {
   auto form = OpenReport();
-  Clock::duration layerTime{};
-  Clock::duration rawTime{};
+  Turns turns;
+  int iteration = 0;
   for (auto _ : state) {
-    auto t0 = Clock::now();
-    benchmark::DoNotOptimize(RawSearchAll());
-    auto t1 = Clock::now();
-    benchmark::DoNotOptimize(ReportSearch(*form));
-    auto t2 = Clock::now();
-    rawTime += t1 - t0;
-    layerTime += t2 - t1;
+    turns.Take(
+        iteration++, [&] { benchmark::DoNotOptimize(ReportSearch(*form)); },
+        [&] { benchmark::DoNotOptimize(RawSearchPage()); });
   }
   if (form->DBGridIrr->Model()->rowCount() < kShownRows) state.SkipWithError("no rows shown");
   form->Unload();
-  state.counters["ratio"] =
-      std::chrono::duration<double>(layerTime) / std::chrono::duration<double>(rawTime);
-  state.counters["raw_ms"] =
-      benchmark::Counter(std::chrono::duration<double, std::milli>(rawTime).count(),
-                         benchmark::Counter::kAvgIterations);
-  state.counters["report_ms"] =
-      benchmark::Counter(std::chrono::duration<double, std::milli>(layerTime).count(),
-                         benchmark::Counter::kAvgIterations);
+  turns.Count(state);
 }
-BENCHMARK(BM_SearchUntilFirstRowsShown)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SearchUntilFirstRowsShown)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 void BM_PrintSearchedRows(benchmark::State& state) {
   auto form = OpenReport();
-  ReportSearch(*form);
   const std::string file = DatabasePath() + ".lines.txt";
-  std::vector<std::string> lines;
+  std::vector<farmdb::ReportLine> lines;
   RawPrintToFile(file, &lines);
-  Clock::duration layerTime{};
-  Clock::duration rawTime{};
-  Clock::duration writeTime{};
+  Turns turns;
+  Turns writing;
+  int iteration = 0;
   for (auto _ : state) {
-    auto t0 = Clock::now();
-    benchmark::DoNotOptimize(RawPrintToFile(file));
-    auto t1 = Clock::now();
-    benchmark::DoNotOptimize(WriteLines(file, lines));
-    auto t2 = Clock::now();
-    form->Print1->click();
-    auto t3 = Clock::now();
-    rawTime += t1 - t0;
-    writeTime += t2 - t1;
-    layerTime += t3 - t2;
     state.PauseTiming();
-    if (form->ReportPrinter().LinesPrinted() != static_cast<long>(lines.size()) + 2) {
+    SearchAndWait(*form);
+    state.ResumeTiming();
+    turns.Take(
+        iteration, [&] { form->Print1->click(); },
+        [&] { benchmark::DoNotOptimize(RawPrintToFile(file)); });
+    writing.raw.push_back(0);
+    const auto t0 = Clock::now();
+    benchmark::DoNotOptimize(WriteLines(file, lines));
+    writing.raw.back() = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    writing.report.push_back(turns.report.back());
+    ++iteration;
+    state.PauseTiming();
+    if (form->ReportPrinter().LinesPrinted() != static_cast<long>(lines.size())) {
       state.SkipWithError("the print did not hold every row");
     }
     form->ReportPrinter().KillDoc();  // the pages of a million lines are not drawn here
@@ -259,16 +329,12 @@ void BM_PrintSearchedRows(benchmark::State& state) {
   std::remove(file.c_str());
   form->Unload();
   // The goal's figure: the print over the raw rows made into lines and written to a file.
-  state.counters["ratio"] =
-      std::chrono::duration<double>(layerTime) / std::chrono::duration<double>(rawTime);
+  turns.Count(state);
   // For information: the print over writing lines already made.
-  state.counters["ratio_vs_write_only"] =
-      std::chrono::duration<double>(layerTime) / std::chrono::duration<double>(writeTime);
-  state.counters["raw_ms"] = Ms(rawTime);
-  state.counters["write_only_ms"] = Ms(writeTime);
-  state.counters["report_ms"] = Ms(layerTime);
+  state.counters["ratio_vs_write_only"] = bench::FromPairs(writing.report, writing.raw).ratio;
+  state.counters["write_only_ms"] = bench::Median(writing.raw);
 }
-BENCHMARK(BM_PrintSearchedRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PrintSearchedRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The user scrolls past the rows the grid has read: it reads its next page, and the rows it
 // shows there.
@@ -311,6 +377,69 @@ void BM_NextPageAfterWaiting(benchmark::State& state) {
   state.counters["next_page_ms"] = Ms(pageTime);
 }
 BENCHMARK(BM_NextPageAfterWaiting)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The painter program: the raw search's lines drawn into a PDF with the toolkit's painter,
+// right to left, one under the other, in the report's font, page after page; a line's cells in
+// as many equal columns from the right edge, each cell right-aligned in its own.
+void PaintLinesToPdf(const std::string& file, const char* from, const char* to) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(file));
+  printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+  QPainter painter(&printer);
+  painter.setFont(QFont(forms::DesignFont(QStringLiteral("Simplified Arabic"), 12), &printer));
+  painter.setLayoutDirection(Qt::RightToLeft);
+  const QRectF area(QPointF(0, 0),
+                    printer.pageLayout().paintRectPixels(printer.resolution()).size());
+  const double lineHeight = QFontMetricsF(painter.font(), &printer).lineSpacing();
+  double y = 0;
+  RawLines(
+      [&](const farmdb::ReportLine& cells) {
+        if (y + lineHeight > area.height()) {
+          printer.newPage();
+          y = 0;
+        }
+        const double width = area.width() / static_cast<double>(cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+          const double right = area.width() - width * static_cast<double>(i);
+          painter.drawText(QRectF(right - width, y, width, lineHeight), Qt::AlignRight,
+                           QString::fromStdString(cells[i]));
+        }
+        y += lineHeight;
+      },
+      from, to);
+  painter.end();
+}
+
+// The whole print to PDF of a search of about 100,000 rows: the rows printed (Print1) and the
+// document handed over, drawn into the PDF file, against the painter program. Slow: choose it
+// alone with --benchmark_filter=PrintToPdf.
+void BM_PrintToPdf(benchmark::State& state) {
+  auto form = OpenReport(kPdfFrom, kPdfTo);
+  const std::string painted = DatabasePath() + ".painted.pdf";
+  Turns turns;
+  int iteration = 0;
+  long rows = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    SearchAndWait(*form);
+    state.ResumeTiming();
+    turns.Take(
+        iteration++,
+        [&] {
+          form->Print1->click();
+          rows = form->ReportPrinter().LinesPrinted() - 2;
+          const auto handed = form->ReportPrinter().EndDoc();
+          if (handed) std::remove(handed->where.c_str());
+        },
+        [&] { PaintLinesToPdf(painted, kPdfFrom, kPdfTo); });
+    std::remove(painted.c_str());
+  }
+  form->Unload();
+  turns.Count(state, "painter_ms");
+  state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // For information: drawing and handing over the pages, per thousand lines.
 void BM_HandOverPagesPerThousandLines(benchmark::State& state) {
@@ -359,16 +488,30 @@ void ResetPeak() {
   clear << "5";
 }
 
-// Runs in a child process: sets up, resets the peak, works, and prints the growth of the
-// peak over the memory in use when the work began (kB).
+// Runs in a child process and prints its figure (kB):
+//  "report", "raw": the growth of the peak over the memory in use when the search began;
+//  "print", "print-raw": the whole process's peak, once the print is made.
 int Child(const std::string& what) {
   farmdb::AppDb = db::Database::Open(DatabasePath());
+  if (what == "print" || what == "print-raw") {
+    if (what == "print") {
+      auto form = OpenReport();
+      SearchAndWait(*form);
+      form->Print1->click();
+      form->ReportPrinter().KillDoc();
+    } else {
+      RawPrintToFile(DatabasePath() + ".child-lines.txt");
+      std::remove((DatabasePath() + ".child-lines.txt").c_str());
+    }
+    std::printf("%ld\n", StatusKb("VmHWM:"));
+    return 0;
+  }
   std::unique_ptr<farmdb::frmRep> form;
   if (what == "report") form = OpenReport();
   QApplication::processEvents();
   ResetPeak();
   const long before = StatusKb("VmRSS:");
-  std::size_t size = what == "report" ? ReportSearch(*form) : RawSearchAll();
+  const std::size_t size = what == "report" ? ReportSearch(*form) : RawSearchPage();
   const long peak = StatusKb("VmHWM:");
   std::printf("%ld %zu\n", peak - before, size);
   return 0;
@@ -380,8 +523,7 @@ long ChildPeakKb(const char* self, const std::string& what) {
   std::FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) throw std::runtime_error("cannot start " + command);
   long kb = -1;
-  std::size_t size = 0;
-  if (std::fscanf(pipe, "%ld %zu", &kb, &size) != 2) kb = -1;
+  if (std::fscanf(pipe, "%ld", &kb) != 1) kb = -1;
   pclose(pipe);
   return kb;
 }
@@ -401,6 +543,27 @@ void BM_PeakMemoryOfSearch(benchmark::State& state) {
   state.counters["report_MB"] = static_cast<double>(reportKb) / 1024.0;
 }
 BENCHMARK(BM_PeakMemoryOfSearch)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The whole process's peak memory while the searched rows of one of the two interleaved farms
+// (about 1,000,000) are printed, against the raw program making and writing the same lines.
+void BM_PeakMemoryOfPrint(benchmark::State& state) {
+  std::vector<double> raw;
+  std::vector<double> report;
+  for (auto _ : state) {
+    raw.push_back(static_cast<double>(ChildPeakKb(g_self, "print-raw")));
+    report.push_back(static_cast<double>(ChildPeakKb(g_self, "print")));
+  }
+  if (*std::min_element(raw.begin(), raw.end()) <= 0 ||
+      *std::min_element(report.begin(), report.end()) <= 0) {
+    state.SkipWithError("a child process gave no figure");
+    return;
+  }
+  const bench::Pair pair = bench::FromPairs(report, raw);
+  state.counters["ratio"] = pair.ratio;
+  state.counters["raw_MB"] = pair.baseline / 1024.0;
+  state.counters["report_MB"] = pair.measured / 1024.0;
+}
+BENCHMARK(BM_PeakMemoryOfPrint)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -66,6 +66,9 @@ CREATE TABLE farm_table (
 );
 CREATE UNIQUE INDEX farm_key ON farm_table(gid, did, fid);
 CREATE INDEX farm_by_directorate ON farm_table(did);
+-- The start form points its farm sources at an empty set by a farm id below zero: without this
+-- index the engine would read every farm to find none.
+CREATE INDEX farm_by_id ON farm_table(fid);
 
 CREATE TABLE select_table (
   gid NUMERIC,
@@ -109,6 +112,8 @@ CREATE TABLE soil_analysis_table (
   copper_quantity              NUMERIC
 );
 CREATE INDEX soil_analysis_farm ON soil_analysis_table(gid, did, fid);
+-- So is the start form's soil analysis source: a farm id below zero is found without a scan.
+CREATE INDEX soil_analysis_by_id ON soil_analysis_table(fid);
 
 CREATE TABLE water_analysis_table (
   gid NUMERIC NOT NULL, did NUMERIC NOT NULL, fid NUMERIC NOT NULL,

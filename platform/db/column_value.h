@@ -10,7 +10,7 @@
 
 namespace db::detail {
 
-inline Value ColumnValue(sqlite3_stmt* st, int i) {
+[[gnu::always_inline]] inline Value ColumnValue(sqlite3_stmt* st, int i) {
   // One look-up of the column's value, then its type and contents from it.
   sqlite3_value* v = sqlite3_column_value(st, i);
   switch (sqlite3_value_type(v)) {
@@ -22,7 +22,7 @@ inline Value ColumnValue(sqlite3_stmt* st, int i) {
     case SQLITE_BLOB: {
       const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
       const int n = sqlite3_value_bytes(v);
-      return Value(std::string(p != nullptr ? p : "", static_cast<std::size_t>(n)));
+      return Value(p != nullptr ? p : "", static_cast<std::size_t>(n));
     }
     default:
       return Value();

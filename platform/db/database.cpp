@@ -112,14 +112,19 @@ void Database::PauseAllReads() noexcept {
   for (auto* database : Databases()) database->PauseReads();
 }
 
-std::vector<Value> Database::Change(std::string_view sql, const std::vector<Value>& params) {
+void Database::CheckChangeAllowed() const {
   if (handle_ == nullptr) throw DbError("the database is closed");
-  detail::Statement st(handle_, sql);
   if (transactions_ > 0 && sqlite3_get_autocommit(handle_) != 0) {
     throw DbError(
         "the change was not made: an earlier failure has already undone the transaction it "
         "belongs to");
   }
+}
+
+std::vector<Value> Database::Change(std::string_view sql, const std::vector<Value>& params) {
+  if (handle_ == nullptr) throw DbError("the database is closed");
+  detail::Statement st(handle_, sql);
+  CheckChangeAllowed();
   // A change is never made while a read of a recordset is under way: the engine would
   // hold back committing it, and a rollback would break off the read.
   ParkRecordsets();
@@ -134,6 +139,14 @@ std::vector<Value> Database::Change(std::string_view sql, const std::vector<Valu
     }
   }
   return first;
+}
+
+void Database::BeginSavepoint(const std::string& name) {
+  if (handle_ == nullptr) throw DbError("the database is closed");
+  detail::Statement st(handle_, "SAVEPOINT " + name);
+  CheckChangeAllowed();
+  while (st.Step()) {
+  }
 }
 
 void Database::Execute(std::string_view sql, const std::vector<Value>& params) {

@@ -64,6 +64,10 @@ class Database : public std::enable_shared_from_this<Database> {
   // Before every change the database parks them (see KeysetRecordset::Park).
   void Attach(detail::KeysetRecordset* recordset);
   void Detach(detail::KeysetRecordset* recordset);
+  // For db::Transaction only: begins the savepoint of that name. A begin changes nothing, so
+  // the reads under way go on; the transaction's changes and its end park them as any change
+  // does. Refused with DbError as a change is.
+  void BeginSavepoint(const std::string& name);
   // For db::Transaction only: a transaction began or ended.
   void TransactionBegun() { ++transactions_; }
   void TransactionEnded() {
@@ -73,6 +77,8 @@ class Database : public std::enable_shared_from_this<Database> {
  private:
   Database(sqlite3* h, std::string path);
   void ParkRecordsets();
+  // Raises DbError when the database is closed or its transaction was ended by the engine.
+  void CheckChangeAllowed() const;
   sqlite3* handle_ = nullptr;
   std::string path_;
   std::vector<detail::KeysetRecordset*> recordsets_;

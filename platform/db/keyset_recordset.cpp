@@ -50,17 +50,49 @@ KeysetRecordset::~KeysetRecordset() { db_->Detach(this); }
 bool KeysetRecordset::Advance() {
   if (complete_) return false;
   if (!cursor_) {
-    const std::size_t known = Rows();
-    CompleteKeys();
-    return Rows() > known;
+    if (walker_ && static_cast<std::size_t>(walkerPos_) + 1 == Rows()) {
+      // A paused recordset walked again from its first row up to the last key read: every
+      // key so far came again in its place, so the walk goes on as the query's statement.
+      cursor_ = std::move(walker_);
+      EndWalk();
+    } else {
+      const std::size_t known = Rows();
+      CompleteKeys();
+      return Rows() > known;
+    }
   }
-  if (cursor_->Step()) {
-    keys_.push_back(sqlite3_column_int64(cursor_->get(), 0));
-    return true;
-  }
+  if (StepCursor()) return true;
   complete_ = true;
   cursor_.reset();
   return false;
+}
+
+bool KeysetRecordset::WalkerNext(std::int64_t& key) const {
+  while (walker_->Step()) {
+    key = sqlite3_column_int64(walker_->get(), 0);
+    if (!(sincePause_ && AddedSincePause(key))) return true;
+  }
+  return false;
+}
+
+void KeysetRecordset::StartWalker() const {
+  walker_ = std::make_unique<Statement>(db_->handle(), select_);
+  walker_->Bind(params_);
+  walkerPos_ = -1;
+  while (walker_ && walkerPos_ < pos_) StepWalker();
+}
+
+void KeysetRecordset::StepWalker() const {
+  std::int64_t key = 0;
+  const std::size_t next = static_cast<std::size_t>(walkerPos_ + 1);
+  if (next < Rows() && WalkerNext(key) && key == keys_[next]) {
+    walkerPos_ = static_cast<std::ptrdiff_t>(next);
+    return;
+  }
+  // The query gives another row here (a row changed, added or deleted since the key was
+  // read): the rows are read by their keys.
+  walker_.reset();
+  walkerPos_ = -1;
 }
 
 std::vector<std::string> KeysetRecordset::PlanOf(const std::string& sql) const {
@@ -87,7 +119,10 @@ void KeysetRecordset::CompleteKeys() const {
   // the query over every column, and gives the same rows in the same order when the engine
   // reads both the same way; the keys already read are checked to be sure.
   const bool paused = Paused();
-  const std::optional<std::string> keysOnly = NarrowQuery("");
+  // A query taken up again after a pause by a walk: its own statement leaves out the rows
+  // added since.
+  const std::optional<std::string> keysOnly =
+      sincePause_ && !paused ? std::nullopt : NarrowQuery("");
   if (keysOnly || paused) {
     Statement st(db_->handle(), keysOnly ? *keysOnly : select_);
     st.Bind(params_);
@@ -106,7 +141,7 @@ void KeysetRecordset::CompleteKeys() const {
         if (!paused) break;
         for (std::size_t k = 0; k < known; ++k) read.insert(keys_[k]);
       }
-      if (paused && AddedSincePause(key)) continue;
+      if (sincePause_ && AddedSincePause(key)) continue;
       if (same || !read.contains(key)) more.push_back(key);
     }
     if (paused || (same && i >= known)) {
@@ -116,22 +151,32 @@ void KeysetRecordset::CompleteKeys() const {
       return;
     }
   }
-  while (cursor_->Step()) keys_.push_back(sqlite3_column_int64(cursor_->get(), 0));
+  while (StepCursor()) {
+  }
   complete_ = true;
   cursor_.reset();
 }
 
 void KeysetRecordset::Park() {
+  EndWalk();
   CompleteKeys();
   if (fetch_) sqlite3_reset(fetch_->get());
   fetchedPos_ = -1;
 }
 
 void KeysetRecordset::Pause() noexcept {
-  // A row read by its key has its statement ended at once; only the query's may be under way.
+  // A row read by its key has its statement ended at once; only the query's and a walk's may
+  // be under way.
+  EndWalk();
   if (!cursor_) return;
+  // A walk taken up after a pause keeps leaving out the rows added since the first one.
+  if (sincePause_) {
+    cursor_.reset();
+    return;
+  }
   // Read while the statement still holds the file: no other program has changed it since the
   // recordset was opened, and the rows the query will give are those of keys up to this one.
+  sincePause_ = true;
   pausedMaxKey_ = std::numeric_limits<std::int64_t>::max();
   sqlite3_stmt* st = nullptr;
   const std::string sql = "SELECT max(_rowid_) FROM " + table_;
@@ -144,6 +189,7 @@ void KeysetRecordset::Pause() noexcept {
 }
 
 void KeysetRecordset::Release() {
+  EndWalk();
   cursor_.reset();
   fetch_.reset();
   complete_ = true;
@@ -167,6 +213,15 @@ long KeysetRecordset::RecordCount() const {
 
 void KeysetRecordset::MoveTo(std::ptrdiff_t pos) {
   Abandon();
+  if (walker_) {
+    // A walk goes on only to the next row, and not onto the row the query's statement is on.
+    const bool onCursor = cursor_ && static_cast<std::size_t>(pos) + 1 == Rows();
+    if (pos == walkerPos_ + 1 && !onCursor && static_cast<std::size_t>(pos) < Rows()) {
+      StepWalker();
+    } else if (pos != walkerPos_) {
+      EndWalk();
+    }
+  }
   pos_ = pos;
   fetchedPos_ = -1;  // a row moved to is read afresh
   NotifyMove();
@@ -184,6 +239,18 @@ void KeysetRecordset::MoveLast() {
 }
 
 void KeysetRecordset::MoveNext() {
+  if (OnWalkedRow()) [[likely]] {
+    // On along the query's statement.
+    if (StepCursor()) [[likely]] {
+    } else {
+      complete_ = true;
+      cursor_.reset();
+    }
+    ++pos_;
+    fetchedPos_ = -1;
+    NotifyMove();
+    return;
+  }
   CheckOpen();
   const auto last = static_cast<std::ptrdiff_t>(Rows()) - 1;
   if (pos_ == last && !complete_) {
@@ -202,29 +269,50 @@ void KeysetRecordset::MovePrevious() {
 std::size_t KeysetRecordset::IndexOfSlow(std::string_view name) const {
   std::optional<std::size_t> entry;
   for (std::size_t k = 0; k < lookup_.size() && !entry; ++k) {
-    if (!lookup_[k].name.empty() && lookup_[k].name == name) entry = k;
+    if (lookup_[k].used() && lookup_[k].name() == name) entry = k;
   }
   if (!entry) {
-    for (std::size_t i = 0; i < names_.size() && !entry; ++i) {
-      if (SameNoCase(names_[i], name)) {
-        entry = lookupNext_;
-        lookup_[lookupNext_] = LookupEntry{std::string(name), i, 0};
-        lookupNext_ = (lookupNext_ + 1) % lookup_.size();
-      }
+    std::optional<std::size_t> column;
+    for (std::size_t i = 0; i < names_.size() && !column; ++i) {
+      if (SameNoCase(names_[i], name)) column = i;
     }
+    if (!column) throw DbError("no field \"" + std::string(name) + "\" in the recordset");
+    if (name.size() > kLongestRemembered) return *column;
+    LookupEntry& fresh = lookup_[lookupNext_];
+    fresh = LookupEntry{};
+    std::memcpy(fresh.text, name.data(), name.size());
+    fresh.size = static_cast<std::uint8_t>(name.size());
+    fresh.index = static_cast<int>(*column);
+    entry = lookupNext_;
+    lookupNext_ = (lookupNext_ + 1) % lookup_.size();
   }
-  if (!entry) throw DbError("no field \"" + std::string(name) + "\" in the recordset");
   const auto k = static_cast<std::uint8_t>(*entry);
   lookup_[lookupLast_].next = k;
   lookupLast_ = k;
   lookupGuess_ = lookup_[k].next;
-  return lookup_[k].index;
+  return static_cast<std::size_t>(lookup_[k].index);
 }
 
 void KeysetRecordset::ThrowNoCurrentRecord() { throw DbError("no current record"); }
 
 const std::vector<Value>& KeysetRecordset::FetchedRow() const {
   if (fetchedPos_ != pos_) {
+    // Rows read by their keys one after another from the first: a walk, taken over by the
+    // query run afresh.
+    constexpr int kWalkAfter = 3;
+    walkRun_ = pos_ == 0 ? 1 : (walkRun_ > 0 && pos_ == lastFetched_ + 1 ? walkRun_ + 1 : 0);
+    lastFetched_ = pos_;
+    if (walkRun_ == kWalkAfter && !walker_) {
+      StartWalker();
+      if (OnWalkerRow()) {
+        fetched_.clear();
+        for (std::size_t c = 0; c < width_; ++c)
+          fetched_.push_back(walker_->Column(static_cast<int>(c) + 1));
+        fetchedFound_ = true;
+        fetchedPos_ = pos_;
+        return fetched_;
+      }
+    }
     if (!fetch_) {
       fetch_ = std::make_unique<Statement>(db_->handle(),
                                            "SELECT * FROM " + table_ + " WHERE _rowid_ = ?");
@@ -247,19 +335,31 @@ const std::vector<Value>& KeysetRecordset::FetchedRow() const {
 }
 
 std::vector<Value> KeysetRecordset::CurrentValues() const {
-  if (!OnCursorRow()) return FetchedRow();
+  if (!OnCursorRow() && !OnWalkerRow()) return FetchedRow();
+  Statement* on = OnWalkerRow() ? walker_.get() : cursor_.get();
   std::vector<Value> values;
   values.reserve(width_);
-  for (std::size_t c = 0; c < width_; ++c)
-    values.push_back(cursor_->Column(static_cast<int>(c) + 1));
+  for (std::size_t c = 0; c < width_; ++c) values.push_back(on->Column(static_cast<int>(c) + 1));
   return values;
 }
 
 Value KeysetRecordset::Field(std::string_view name) const {
+  // A walk's row, on the query's statement: a statement under way means an open recordset on
+  // an open database (closing either ends it).
+  if (OnWalkedRow()) [[likely]] {
+    const int column = Guess(name);
+    if (column >= 0) [[likely]]
+      return ColumnValue(cursor_->get(), column + 1);
+  }
+  return FieldElsewhere(name);
+}
+
+Value KeysetRecordset::FieldElsewhere(std::string_view name) const {
   CheckOpen();
   const std::size_t i = IndexOf(name);
   if (edit_.Active()) return edit_.Get(i);
   if (OnCursorRow()) return ColumnValue(cursor_->get(), static_cast<int>(i) + 1);
+  if (OnWalkerRow()) return ColumnValue(walker_->get(), static_cast<int>(i) + 1);
   return FetchedRow()[i];
 }
 
@@ -275,13 +375,12 @@ std::vector<std::vector<Value>> KeysetRecordset::ReadColumns(
   // the query's order (checked on the key already read).
   if (!complete_ && Rows() == 1) {
     if (const auto narrow = NarrowQuery(list)) {
-      const bool paused = Paused();
       Statement st(db_->handle(), *narrow);
       st.Bind(params_);
       KeyList keys;
       while (st.Step()) {
         const std::int64_t key = sqlite3_column_int64(st.get(), 0);
-        if (paused && AddedSincePause(key)) continue;
+        if (sincePause_ && AddedSincePause(key)) continue;
         keys.push_back(key);
         for (int c = 0; c < width; ++c)
           out[static_cast<std::size_t>(c)].push_back(st.Column(c + 1));
@@ -355,6 +454,7 @@ bool KeysetRecordset::Find(std::string_view criterion, std::ptrdiff_t from, bool
     return false;
   }
   noMatch_ = false;
+  EndWalk();
   pos_ = *found;
   fetchedPos_ = -1;
   NotifyMove();

@@ -47,6 +47,8 @@ class KeysetRecordset final : public Recordset {
   bool NoMatch() const override { return noMatch_; }
 
   Value Field(std::string_view name) const override;
+  // Field away from a walk's row, or for a name not expected there.
+  [[gnu::noinline]] Value FieldElsewhere(std::string_view name) const;
   std::vector<std::string> FieldNames() const override { return names_; }
   std::vector<std::vector<Value>> ReadColumns(
       const std::vector<std::string>& columns) const override;
@@ -84,15 +86,20 @@ class KeysetRecordset final : public Recordset {
   // The column of a name. A walk reads the same names in the same order row after row, so
   // the name looked up after the last one is tried first, then the others remembered.
   std::size_t IndexOf(std::string_view name) const {
+    const int guessed = Guess(name);
+    return guessed >= 0 ? static_cast<std::size_t>(guessed) : IndexOfSlow(name);
+  }
+  // The column of the name when it is the one expected next, else -1.
+  int Guess(std::string_view name) const {
     const std::uint8_t guess = lookupGuess_;
     const LookupEntry& e = lookup_[guess];
-    if (!name.empty() && e.name.size() == name.size() &&
-        SameBytes(e.name.data(), name.data(), name.size())) {
+    if (e.size == name.size() && e.used() && SameBytes(e.text, name.data(), name.size()))
+        [[likely]] {
       lookupLast_ = guess;
       lookupGuess_ = e.next;
       return e.index;
     }
-    return IndexOfSlow(name);
+    return -1;
   }
   std::size_t IndexOfSlow(std::string_view name) const;
   // Equal bytes, a column name's few compared a word at a time (first and last words, which
@@ -119,6 +126,30 @@ class KeysetRecordset final : public Recordset {
     return w;
   }
   void MoveTo(std::ptrdiff_t pos);
+  // Steps the query's statement to its next row whose key belongs to the recordset and keeps
+  // the key; false at its end.
+  bool StepCursor() const {
+    while (cursor_->Step()) {
+      const std::int64_t key = sqlite3_column_int64(cursor_->get(), 0);
+      if (sincePause_ && AddedSincePause(key)) [[unlikely]]
+        continue;
+      keys_.push_back(key);
+      return true;
+    }
+    return false;
+  }
+  // The walk from the first row (see walker_).
+  bool OnWalkerRow() const { return walker_ && walkerPos_ == pos_; }
+  void StartWalker() const;
+  void StepWalker() const;
+  void EndWalk() const {
+    walker_.reset();
+    walkerPos_ = -1;
+    walkRun_ = 0;
+    lastFetched_ = -1;
+  }
+  // The walker's next row whose key belongs to the recordset; false at the query's end.
+  bool WalkerNext(std::int64_t& key) const;
   void Abandon() {
     if (edit_.Active()) [[unlikely]]
       AbandonEdit();
@@ -135,6 +166,11 @@ class KeysetRecordset final : public Recordset {
   // order of the full query, if the engine reads both the same way.
   std::optional<std::string> NarrowQuery(const std::string& columns) const;
   std::vector<std::string> PlanOf(const std::string& sql) const;
+  // True when the current row is the one the query's statement stands on and no row is being
+  // added or edited: the walk's own row, whose reads need no other check.
+  bool OnWalkedRow() const {
+    return cursor_ && static_cast<std::size_t>(pos_ + 1) == Rows() && !edit_.Active();
+  }
   // True when the current row is the one the query's statement stands on; raises DbError
   // without a current row.
   bool OnCursorRow() const {
@@ -168,6 +204,17 @@ class KeysetRecordset final : public Recordset {
   mutable bool complete_ = false;
   // When paused: the table's largest key at the pause; a larger one is a row added since.
   mutable std::int64_t pausedMaxKey_ = 0;
+  // After a pause, keys above this are rows added since the first pause: the query run afresh
+  // leaves them out.
+  mutable bool sincePause_ = false;
+  // A walk from the first row over rows whose keys are known (a second walk, or one after a
+  // pause): the query run afresh stands on the walk's row, checked to be the key's, so that
+  // each row is not looked up by its key. Past the known keys it goes on as the query's
+  // statement.
+  mutable std::unique_ptr<Statement> walker_;
+  mutable std::ptrdiff_t walkerPos_ = -1;
+  mutable std::ptrdiff_t lastFetched_ = -1;  // the row last read by its key
+  mutable int walkRun_ = 0;                 // rows read by key one after another from the first
   // A row read again by its key.
   mutable std::unique_ptr<Statement> fetch_;
   mutable std::ptrdiff_t fetchedPos_ = -1;
@@ -180,10 +227,15 @@ class KeysetRecordset final : public Recordset {
 
   RowEdit edit_;  // the row being added or edited
 
+  // A name as the caller wrote it, kept within the entry (a longer one is not remembered).
+  static constexpr std::size_t kLongestRemembered = 46;
   struct LookupEntry {
-    std::string name;  // as the caller wrote it
-    std::size_t index = 0;
-    std::uint8_t next = 0;  // the entry looked up after this one the last time
+    char text[kLongestRemembered] = {};
+    std::uint8_t size = 0xFF;  // none yet: matches no name
+    std::uint8_t next = 0;     // the entry looked up after this one the last time
+    int index = 0;
+    bool used() const { return size <= kLongestRemembered; }
+    std::string_view name() const { return {text, used() ? std::size_t{size} : 0}; }
   };
   mutable std::array<LookupEntry, 8> lookup_{};
   mutable std::size_t lookupNext_ = 0;    // the entry to be replaced next

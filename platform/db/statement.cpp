@@ -67,10 +67,7 @@ void Statement::Bind(int index, const Value& v) {
   if (rc != SQLITE_OK) Fail(h_, "cannot pass a parameter");
 }
 
-bool Statement::Step() {
-  const int rc = sqlite3_step(stmt_);
-  if (rc == SQLITE_ROW) return true;
-  if (rc == SQLITE_DONE) return false;
+void Statement::StepFailed() {
   const std::string sql = sqlite3_sql(stmt_);
   sqlite3_reset(stmt_);
   Fail(h_, "\"" + sql + "\" failed");

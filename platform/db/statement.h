@@ -1,14 +1,13 @@
 #pragma once
 // A prepared SQLite statement that finalises itself. For the layer's own parts only.
+#include <sqlite3.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/db/db_error.h"
 #include "platform/db/value.h"
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace db::detail {
 
@@ -25,7 +24,13 @@ class Statement {
   void Bind(const std::vector<Value>& params);
   void Bind(int index, const Value& v);  // index from 1
   // One step: true when a row is ready, false when done. Raises DbError on failure.
-  bool Step();
+  bool Step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) [[likely]]
+      return true;
+    if (rc == SQLITE_DONE) return false;
+    StepFailed();
+  }
   void Reset();
 
   int ColumnCount() const;
@@ -37,6 +42,8 @@ class Statement {
   sqlite3_stmt* get() const { return stmt_; }
 
  private:
+  [[noreturn]] void StepFailed();
+
   sqlite3* h_;
   sqlite3_stmt* stmt_ = nullptr;
 };

@@ -23,7 +23,7 @@ bool Run(sqlite3* h, const std::string& sql) noexcept {
 Transaction::Transaction(Database& database) : database_(database), name_(NextSavepointName()) {
   if (!database_.IsOpen()) throw DbError("the database is closed");
   outermost_ = sqlite3_get_autocommit(database_.handle()) != 0;
-  database_.Execute("SAVEPOINT " + name_);
+  database_.BeginSavepoint(name_);
   database_.TransactionBegun();
 }
 

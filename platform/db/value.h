@@ -20,6 +20,7 @@ class Value {
   Value(double v) : v_(v) {}
   Value(std::string v) : v_(std::move(v)) {}
   Value(const char* v) : v_(std::string(v)) {}
+  Value(const char* text, std::size_t length) : v_(std::in_place_type<std::string>, text, length) {}
   Value(rt::Date d) : v_(d) {}
 
   static Value Null() { return Value(); }
