@@ -8,6 +8,7 @@
 #include "farmdb/shell/Module1.h"
 #include "farmdb/shell/messages.h"
 #include "platform/db/transaction.h"
+#include "platform/forms/datasource.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/progress.h"
 
@@ -56,6 +57,8 @@ void frmRep::Print1_Click() {
   try {
     // The rows are read as one view of the database, under one read lock for the whole walk.
     db::Transaction reading(*AppDb);
+    // The dialog lets the grid's events be handled meanwhile: the grid leaves the rows be.
+    const forms::DataSource::Walk walk(*source);
     forms::Progress progress(this, kPrinting, kCancel);
     long lines = 0;
     ReportLines(*kind, source->Recordset(), [&](const ReportLine& cells) {

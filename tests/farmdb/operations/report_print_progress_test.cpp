@@ -5,9 +5,11 @@
 #include <sqlite3.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QProgressDialog>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -176,6 +178,50 @@ TEST_F(ReportProgressTest, ALongPrintShowsItsProgressAndPrintsEveryRowOnceInOrde
   }
   ASSERT_EQ(dialogs_.Shown().size(), 1u);
   EXPECT_EQ(dialogs_.Shown()[0].title, "معلومة");
+  EXPECT_EQ(Printed('p'), FarmRemarks());
+  EXPECT_TRUE(Printed('q').empty()) << "another farm's rows were printed";
+}
+
+TEST_F(ReportProgressTest, AGridReadWhileThePrintGoesOnNeitherSkipsNorRepeatsARow) {
+  SearchIrrigation();
+  // The user pages down the grid far enough that its first rows are no longer held.
+  auto* view = form_->DBGridIrr->findChild<QTableView*>();
+  ASSERT_NE(view, nullptr);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                    view->visualRect(view->model()->index(0, 1)).center());
+  for (int i = 0; i < 200 && view->model()->rowCount() < 900; ++i) {
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+  }
+  ASSERT_GE(view->model()->rowCount(), 900);
+  guitest::WaitForUser();
+
+  ProgressWatch watch(form_.get());
+  // While the dialog is up, a screen reader reads the grid's first rows (the grid shares the
+  // print's rows).
+  std::vector<std::string> heard;
+  watch.onLook = [view, &heard](QProgressDialog&) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    for (const int row : {40, 100, 200}) {
+      QAccessibleInterface* cell = table->tableInterface()->cellAt(row, 0);
+      ASSERT_NE(cell, nullptr);
+      heard.push_back(cell->text(QAccessible::Name).toStdString());
+    }
+  };
+  Click(form_->Print1);
+  ASSERT_FALSE(heard.empty()) << "the dialog never showed";
+  watch.onLook = nullptr;
+  EXPECT_EQ(form_->ReportPrinter().LinesPrinted(), 2 + 3 + kRows);
+  // Once the print is over, the grid reads those rows when asked.
+  QAccessibleInterface* later =
+      QAccessible::queryAccessibleInterface(view)->tableInterface()->cellAt(40, 0);
+  ASSERT_NE(later, nullptr);
+  EXPECT_FALSE(later->text(QAccessible::Name).isEmpty());
+
+  dialogs_.Clear();
+  Click(form_->Quit);
   EXPECT_EQ(Printed('p'), FarmRemarks());
   EXPECT_TRUE(Printed('q').empty()) << "another farm's rows were printed";
 }
