@@ -11,7 +11,8 @@
 //  - memory of a print: the whole process's peak, against a program that makes and writes the
 //    same lines from the raw statement (each in a child process of its own);
 //  - print to PDF: a search of about 100,000 rows printed and its document drawn into a PDF,
-//    against a small program that draws the same lines with the toolkit's painter.
+//    against a small program that draws the same lines with the toolkit's painter, laid out on
+//    its pages as the report lays them out.
 // The counter "ratio" is the report's figure over the raw figure.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -23,11 +24,13 @@
 #include <QPrinter>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -99,7 +102,6 @@ std::string MakeDatabase() {
   sqlite3_close(h);
   return path;
 }
-
 
 // The raw statement of the search on the program's own connection (which knows DateValue).
 sqlite3_stmt* RawSearch(const char* from = kFrom, const char* to = kTo) {
@@ -378,10 +380,21 @@ void BM_NextPageAfterWaiting(benchmark::State& state) {
 }
 BENCHMARK(BM_NextPageAfterWaiting)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The painter program: the raw search's lines drawn into a PDF with the toolkit's painter,
-// right to left, one under the other, in the report's font, page after page; a line's cells in
-// as many equal columns from the right edge, each cell right-aligned in its own.
+// The painter program: the raw search's lines drawn into a PDF with the toolkit's painter, in
+// the report's font, right to left, one under the other, page after page, laid out as the
+// report lays out its pages: the lines of as many cells (two or more) stand in columns as wide
+// as their widest cell (measured over all the lines first), a gap of four blanks between them,
+// each cell against the right edge of its column; a line of one cell runs from the right edge.
 void PaintLinesToPdf(const std::string& file, const char* from, const char* to) {
+  std::vector<std::vector<QString>> lines;
+  RawLines(
+      [&lines](const farmdb::ReportLine& cells) {
+        std::vector<QString>& line = lines.emplace_back();
+        for (const std::string& cell : cells)
+          line.push_back(QString::fromStdString(cell).trimmed());
+      },
+      from, to);
+
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(file));
@@ -391,29 +404,44 @@ void PaintLinesToPdf(const std::string& file, const char* from, const char* to) 
   painter.setLayoutDirection(Qt::RightToLeft);
   const QRectF area(QPointF(0, 0),
                     printer.pageLayout().paintRectPixels(printer.resolution()).size());
-  const double lineHeight = QFontMetricsF(painter.font(), &printer).lineSpacing();
+  const QFontMetricsF metrics(painter.font(), &printer);
+  const double lineHeight = metrics.lineSpacing();
+  const double gap = metrics.horizontalAdvance(QStringLiteral("    "));
+
+  // The columns' widths: the widest cell of each column over the lines of as many cells.
+  std::vector<double> widths;
+  for (const std::vector<QString>& line : lines) {
+    if (line.size() < 2) continue;
+    widths.resize(std::max(widths.size(), line.size()), 0.0);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      widths[i] = std::max(widths[i], std::ceil(metrics.horizontalAdvance(line[i])) + 1);
+    }
+  }
   double y = 0;
-  RawLines(
-      [&](const farmdb::ReportLine& cells) {
-        if (y + lineHeight > area.height()) {
-          printer.newPage();
-          y = 0;
-        }
-        const double width = area.width() / static_cast<double>(cells.size());
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-          const double right = area.width() - width * static_cast<double>(i);
-          painter.drawText(QRectF(right - width, y, width, lineHeight), Qt::AlignRight,
-                           QString::fromStdString(cells[i]));
-        }
-        y += lineHeight;
-      },
-      from, to);
+  for (const std::vector<QString>& line : lines) {
+    if (y > 0 && y + lineHeight > area.height()) {
+      printer.newPage();
+      y = 0;
+    }
+    if (line.size() < 2) {
+      painter.drawText(QRectF(0, y, area.width(), lineHeight), Qt::AlignRight, line.front());
+    } else {
+      double right = area.width();
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        painter.drawText(QRectF(right - widths[i], y, widths[i], lineHeight), Qt::AlignRight,
+                         line[i]);
+        right -= widths[i] + gap;
+      }
+    }
+    y += lineHeight;
+  }
   painter.end();
 }
 
-// The whole print to PDF of a search of about 100,000 rows: the rows printed (Print1) and the
-// document handed over, drawn into the PDF file, against the painter program. Slow: choose it
-// alone with --benchmark_filter=PrintToPdf.
+// The whole print to PDF of a search of about 100,000 rows: the rows printed (Print1, its
+// progress included) and the document handed over as the form hands it over when it closes
+// (its progress included), drawn into the PDF file; against the painter program. Slow: choose
+// it alone with --benchmark_filter=PrintToPdf.
 void BM_PrintToPdf(benchmark::State& state) {
   auto form = OpenReport(kPdfFrom, kPdfTo);
   const std::string painted = DatabasePath() + ".painted.pdf";
@@ -424,22 +452,24 @@ void BM_PrintToPdf(benchmark::State& state) {
     state.PauseTiming();
     SearchAndWait(*form);
     state.ResumeTiming();
+    std::optional<forms::HandedOver> handed;
     turns.Take(
         iteration++,
         [&] {
           form->Print1->click();
           rows = form->ReportPrinter().LinesPrinted() - 2;
-          const auto handed = form->ReportPrinter().EndDoc();
-          if (handed) std::remove(handed->where.c_str());
+          handed = farmdb::HandOverReport(form->ReportPrinter(), form.get());
         },
         [&] { PaintLinesToPdf(painted, kPdfFrom, kPdfTo); });
+    if (!handed) state.SkipWithError("nothing was handed over");
+    if (handed) std::remove(handed->where.c_str());
     std::remove(painted.c_str());
   }
   form->Unload();
   turns.Count(state, "painter_ms");
   state.counters["rows"] = static_cast<double>(rows);
 }
-BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 // For information: drawing and handing over the pages, per thousand lines.
 void BM_HandOverPagesPerThousandLines(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #pragma once
 // The operations report: one kind of the chosen farm's operations between two dates, in the
 // kind's grid, and printed.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,5 +86,9 @@ const forms::PrinterEntry* ChooseReportPrinter(const std::vector<forms::PrinterE
 
 // Where the report's pages go when no printer is installed: a PDF file beside the database.
 std::string ReportPdfPath(const std::string& databasePath);
+
+// Ends the printer's document (draws its pages and hands them over), its progress shown
+// meanwhile in a dialog of the owner; nothing when no document is open. Raises PrintError.
+std::optional<forms::HandedOver> HandOverReport(forms::Printer& printer, QWidget* owner);
 
 }  // namespace farmdb

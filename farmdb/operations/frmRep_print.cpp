@@ -8,7 +8,9 @@
 #include "farmdb/shell/Module1.h"
 #include "farmdb/shell/messages.h"
 #include "platform/db/transaction.h"
+#include "platform/forms/datasource.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/progress.h"
 
 namespace farmdb {
 
@@ -16,6 +18,13 @@ namespace {
 
 constexpr const char* kSavedToFile = "لا توجد طابعة مثبتة، فحفظ التقرير في الملف: ";
 constexpr const char* kPdfName = "تقرير العمليات.pdf";
+// Over the bar of a long print, and its button.
+constexpr const char* kPrinting = "جاري طباعة التقرير";
+constexpr const char* kCancel = "إلغاء";
+constexpr const char* kPrintCancelled = "ألغيت الطباعة، فلم يطبع شيء";
+
+// The user cancelled the print.
+struct PrintCancelled {};
 
 }  // namespace
 
@@ -48,9 +57,19 @@ void frmRep::Print1_Click() {
   try {
     // The rows are read as one view of the database, under one read lock for the whole walk.
     db::Transaction reading(*AppDb);
-    ReportLines(*kind, source->Recordset(),
-                [this](const ReportLine& cells) { printer_.PrintCells(cells); });
+    // The dialog lets the grid's events be handled meanwhile: the grid leaves the rows be.
+    const forms::DataSource::Walk walk(*source);
+    forms::Progress progress(this, kPrinting, kCancel);
+    long lines = 0;
+    ReportLines(*kind, source->Recordset(), [&](const ReportLine& cells) {
+      printer_.PrintCells(cells);
+      if (!progress.Step(++lines)) throw PrintCancelled{};
+    });
     reading.Commit();
+  } catch (const PrintCancelled&) {
+    printer_.DiscardSince(before);
+    forms::MsgBox(kPrintCancelled, forms::MsgButtons::Ok, forms::MsgIcon::Information, kNoticeTitle,
+                  this);
   } catch (const forms::PrintError& error) {
     printer_.DiscardSince(before);
     forms::MsgBox(error.what(), forms::MsgButtons::Ok, forms::MsgIcon::Critical, kErrorTitle, this);
@@ -60,17 +79,22 @@ void frmRep::Print1_Click() {
   }
 }
 
+std::optional<forms::HandedOver> HandOverReport(forms::Printer& printer, QWidget* owner) {
+  if (!printer.DocumentOpen()) return std::nullopt;
+  // Drawing the pages of a long report takes a while: the pointer says so, and the progress
+  // once it lasts. Pages given to a printer cannot be taken back, so it has no Cancel.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const struct Restore {
+    ~Restore() { QApplication::restoreOverrideCursor(); }
+  } restore;
+  forms::Progress progress(owner, kPrinting);
+  return printer.EndDoc(
+      [&progress](long long done, long long total) { progress.Step(done, total); });
+}
+
 void frmRep::EndReport() {
   try {
-    std::optional<forms::HandedOver> handed;
-    {
-      // Drawing the pages of a long report takes a while: the pointer says so meanwhile.
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-      const struct Restore {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-      } restore;
-      handed = printer_.EndDoc();
-    }
+    const std::optional<forms::HandedOver> handed = HandOverReport(printer_, this);
     if (handed && handed->toFile) {
       forms::MsgBox(kSavedToFile + handed->where, forms::MsgButtons::Ok,
                     forms::MsgIcon::Information, kNoticeTitle, this);

@@ -96,6 +96,10 @@ void BoundGridModel::SetDataSource(DataSource* source) {
       // The source tells its bound controls of its first row next; it stays there.
       refreshed_ = true;
     });
+    // Rows left unread while the source was walked are read now that the view asks again.
+    connect(source_, &DataSource::WalkEnded, this, [this] {
+      if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    });
     connect(source_, &DataSource::Moved, this, [this] {
       if (refreshed_) {
         refreshed_ = false;
@@ -243,6 +247,8 @@ QVariant BoundGridModel::data(const QModelIndex& index, int role) const {
   const int row = index.row();
   if (row >= rows_) return QString();  // the empty line for a new row
   const Page* page = HeldPage(row);
+  // The recordset stays where a walk of it stands: a row not held shows empty meanwhile.
+  if (page == nullptr && source_->Walked()) return QString();
   if (page == nullptr) {
     const int first = row / kPageRows * kPageRows;
     try {
@@ -338,7 +344,7 @@ bool BoundGridModel::StoreCell(int row, const GridColumn& column, const QString&
 }
 
 bool BoundGridModel::canFetchMore(const QModelIndex& parent) const {
-  return !parent.isValid() && !exhausted_ && Rows() != nullptr;
+  return !parent.isValid() && !exhausted_ && Rows() != nullptr && !source_->Walked();
 }
 
 void BoundGridModel::fetchMore(const QModelIndex& parent) {

@@ -8,6 +8,12 @@ namespace forms {
 
 DataSource::DataSource(QObject* parent) : QObject(parent) {}
 
+DataSource::Walk::Walk(DataSource& source) : source_(source) { ++source_.walks_; }
+
+DataSource::Walk::~Walk() {
+  if (--source_.walks_ == 0) emit source_.WalkEnded();
+}
+
 void DataSource::SetDatabase(std::shared_ptr<db::Database> database) {
   database_ = std::move(database);
 }

@@ -34,6 +34,21 @@ class DataSource : public QObject {
   // The open recordset; nullptr before the first Refresh.
   db::Recordset* Recordset() const { return recordset_.get(); }
 
+  // Held while a piece of work walks the recordset from row to row and lets events be handled
+  // on its way (a long print showing its progress): the controls that read the recordset
+  // themselves (a grid) leave it where the walk put it until the walk ends.
+  class Walk {
+   public:
+    explicit Walk(DataSource& source);
+    ~Walk();
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+
+   private:
+    DataSource& source_;
+  };
+  bool Walked() const { return walks_ > 0; }
+
   // Shows the column of the current row in the box (the empty text without a row).
   void Bind(TextBox* box, const std::string& column);
   void Bind(ComboBox* box, const std::string& column);
@@ -44,6 +59,8 @@ class DataSource : public QObject {
   void Refreshed();
   // The current row changed (also after Refresh).
   void Moved();
+  // A walk of the recordset has ended.
+  void WalkEnded();
 
  private:
   void ShowCurrentRow();
@@ -52,6 +69,7 @@ class DataSource : public QObject {
   std::string recordSource_;
   std::vector<db::Value> params_;
   std::unique_ptr<db::Recordset> recordset_;
+  int walks_ = 0;
   std::vector<std::pair<std::string, std::function<void(const std::string&)>>> bound_;
 };
 

@@ -91,10 +91,11 @@ class PageWriter {
   }
 
   // The tables of the document, measured over all their lines.
-  void Measure(QIODevice& spool) {
+  void Measure(QIODevice& spool, const std::function<void()>& lineRead) {
     std::size_t run = 0;
     while (!spool.atEnd()) {
       const std::vector<QString> cells = SpooledCells(spool.readLine());
+      lineRead();
       if (cells.size() < kMinTableCells) {
         run = 0;
         continue;
@@ -118,13 +119,14 @@ class PageWriter {
     }
   }
 
-  bool Draw(QIODevice& spool) {
+  bool Draw(QIODevice& spool, const std::function<void()>& lineRead) {
     // The runs of lines are read as Measure read them: the n-th run is the n-th table.
     std::size_t run = 0;
     std::size_t next = 0;
     const Table* table = nullptr;
     while (!spool.atEnd()) {
       const std::vector<QString> cells = SpooledCells(spool.readLine());
+      lineRead();
       if (cells.size() < kMinTableCells) {
         run = 0;
         if (!DrawLine(cells.front())) return false;
@@ -241,8 +243,9 @@ void AppendSpoolLine(std::string& spool, const std::vector<std::string>& cells) 
   const char* written = spool.data() + start;
   const std::size_t size = spool.size() - start;
   std::size_t separators = 0;
-  for (const char* at = written; (at = static_cast<const char*>(std::memchr(
-                                      at, kCellSeparator, size - (at - written)))) != nullptr;
+  for (const char* at = written;
+       (at = static_cast<const char*>(std::memchr(at, kCellSeparator, size - (at - written)))) !=
+       nullptr;
        ++at) {
     ++separators;
   }
@@ -268,12 +271,20 @@ std::vector<QString> SpooledCells(QByteArray line) {
 }
 
 Drawn DrawSpooledLines(QIODevice& spool, QPainter& painter, const QRectF& area,
-                       const std::function<bool()>& newPage) {
-  PageWriter writer(painter, area, newPage);
+                       const std::function<bool()>& newPage, const ProgressSink& progress) {
   const qint64 start = spool.pos();
-  writer.Measure(spool);
+  const qint64 size = std::max<qint64>(spool.size() - start, 0);
+  // The first reading counts the first half of the bytes, the second the rest.
+  const auto measured = [&] {
+    if (progress) progress(spool.pos() - start, 2 * size);
+  };
+  const auto drawn = [&] {
+    if (progress) progress(size + spool.pos() - start, 2 * size);
+  };
+  PageWriter writer(painter, area, newPage);
+  writer.Measure(spool, measured);
   if (!spool.seek(start)) return Drawn::SpoolUnreadable;
-  return writer.Draw(spool) ? Drawn::All : Drawn::NoNewPage;
+  return writer.Draw(spool, drawn) ? Drawn::All : Drawn::NoNewPage;
 }
 
 }  // namespace forms

@@ -28,14 +28,18 @@ std::vector<QString> SpooledCells(QByteArray line);
 
 enum class Drawn {
   All,
-  NoNewPage,      // a page could not be started: the drawing stopped there
+  NoNewPage,        // a page could not be started: the drawing stopped there
   SpoolUnreadable,  // the spool could not be read a second time
 };
 
+// How far a long piece of work has come: done of total.
+using ProgressSink = std::function<void(long long done, long long total)>;
+
 // Draws the lines spooled in `spool`, from where it stands, with the painter's font on pages
 // of `area` (in the painter's coordinates); the spool is read twice, first to measure the
-// tables. `newPage` starts the next page and says whether it could.
+// tables. `newPage` starts the next page and says whether it could. `progress`, when given, is
+// told after each line how many of the bytes of both readings are read.
 Drawn DrawSpooledLines(QIODevice& spool, QPainter& painter, const QRectF& area,
-                       const std::function<bool()>& newPage);
+                       const std::function<bool()>& newPage, const ProgressSink& progress = {});
 
 }  // namespace forms

@@ -150,7 +150,7 @@ void Printer::KillDoc() {
   spoolBytes_ = 0;
 }
 
-std::optional<HandedOver> Printer::EndDoc() {
+std::optional<HandedOver> Printer::EndDoc(const ProgressSink& progress) {
   if (!spool_) return std::nullopt;
   std::unique_ptr<QTemporaryFile> spool = std::move(spool_);
   HandedOver handed{toFile_, target_, lines_};
@@ -195,7 +195,8 @@ std::optional<HandedOver> Printer::EndDoc() {
 
   // The lines right to left against the right margin, a table's columns aligned
   // (page_lines.h); a line wider than the page goes on below rather than off the paper.
-  switch (DrawSpooledLines(*spool, painter, area, [&printer] { return printer.newPage(); })) {
+  switch (DrawSpooledLines(
+      *spool, painter, area, [&printer] { return printer.newPage(); }, progress)) {
     case Drawn::All:
       break;
     case Drawn::NoNewPage:

@@ -1,9 +1,10 @@
 #pragma once
 // The printer: the system's printers (CUPS, through Qt PrintSupport), the current one, and a
 // document of lines put on its pages right to left, one under the other, a new page when one
-// is full; lines of several cells stand in aligned columns. Lines are kept in a spool file as they are printed; the pages are drawn and the
-// document handed over when it is ended (EndDoc). With no printer installed the pages go to
-// a PDF file, whose path the caller gives and then tells the user.
+// is full; lines of several cells stand in aligned columns. Lines are kept in a spool file as they
+// are printed; the pages are drawn and the document handed over when it is ended (EndDoc). With no
+// printer installed the pages go to a PDF file, whose path the caller gives and then tells the
+// user.
 #include <QFont>
 #include <functional>
 #include <memory>
@@ -11,6 +12,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/forms/page_lines.h"
 
 class QTemporaryFile;
 
@@ -81,8 +84,8 @@ class Printer {
 
   // Ends the document: draws its pages and hands them to the printer, or writes the PDF
   // file. Nothing when no document is open. Raises PrintError; the document is over
-  // either way.
-  std::optional<HandedOver> EndDoc();
+  // either way. `progress`, when given, is told how far the drawing has come.
+  std::optional<HandedOver> EndDoc(const ProgressSink& progress = {});
   // Drops an open document unprinted.
   void KillDoc();
 

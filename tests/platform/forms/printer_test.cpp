@@ -4,12 +4,14 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <cstdio>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "platform/forms/page_lines.h"
 #include "platform/forms/printer.h"
@@ -47,6 +49,31 @@ TEST(PrinterTest, WithoutAPrinterThePagesGoToTheFileWhenTheDocumentEnds) {
   const QByteArray pdf = ReadAll(dir.File("report.pdf"));
   EXPECT_TRUE(pdf.startsWith("%PDF-"));
   EXPECT_GT(Pages(pdf), 1) << "200 lines fill more than one page";
+}
+
+TEST(PrinterTest, TheDrawingTellsHowFarItHasComeUpToTheWhole) {
+  TempDir dir;
+  forms::Printer printer;
+  printer.SetCurrent("");
+  printer.SetPdfFile(dir.File("report.pdf"));
+  // A table and lines of one cell, over more than one spool block.
+  for (int i = 0; i < 3000; ++i) {
+    if (i % 100 == 0) printer.Print("عنوان " + std::to_string(i));
+    printer.PrintCells({"ملاحظة " + std::to_string(i), "12.5", "01/03/2024"});
+  }
+  std::vector<std::pair<long long, long long>> told;
+  ASSERT_TRUE(
+      printer.EndDoc([&told](long long done, long long total) { told.emplace_back(done, total); })
+          .has_value());
+  ASSERT_FALSE(told.empty());
+  const long long total = told.front().second;
+  EXPECT_GT(total, 0);
+  for (std::size_t i = 0; i < told.size(); ++i) {
+    ASSERT_EQ(told[i].second, total) << "at " << i;
+    ASSERT_GE(told[i].first, i == 0 ? 0 : told[i - 1].first) << "went back at " << i;
+  }
+  EXPECT_LT(told.front().first, total / 2) << "began past the first reading";
+  EXPECT_EQ(told.back().first, total);
 }
 
 // The text of a PDF file as poppler's pdftotext reads it; empty when the tool is missing.
