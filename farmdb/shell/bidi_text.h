@@ -8,4 +8,10 @@ namespace farmdb {
 // Isolated in the direction of its own first strong letter (an engine's English words).
 inline std::string Isolated(const std::string& text) { return "\u2068" + text + "\u2069"; }
 
+// Isolated left to right whatever letters it holds (a path, whose folders may bear Arabic
+// names).
+inline std::string IsolatedLeftToRight(const std::string& text) {
+  return "\u2066" + text + "\u2069";
+}
+
 }  // namespace farmdb

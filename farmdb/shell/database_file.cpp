@@ -8,15 +8,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "farmdb/shell/bidi_text.h"
+
 namespace farmdb {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Unicode directional isolates: left to right, by the text's first strong letter, and the end.
-constexpr const char* kLeftToRightIsolate = "\u2066";
-constexpr const char* kFirstStrongIsolate = "\u2068";
-constexpr const char* kPopIsolate = "\u2069";
 
 // Whether the program, as it runs, may do that to the path; errno tells why not.
 bool Allowed(const fs::path& path, int mode) {
@@ -48,9 +45,8 @@ std::string OpenFailureMessage(const std::string& file, const std::string& engin
     reason = "الملف تالف أو ليس قاعدة بيانات أو مقفل من برنامج آخر";
   }
   // A path reads left to right whatever letters its folders bear.
-  return std::string("تعذر فتح قاعدة البيانات \"") + kLeftToRightIsolate + path.string() +
-         kPopIsolate + "\": " + reason + " (" + kFirstStrongIsolate + engineMessage + kPopIsolate +
-         ")";
+  return std::string("تعذر فتح قاعدة البيانات \"") + IsolatedLeftToRight(path.string()) +
+         "\": " + reason + " (" + Isolated(engineMessage) + ")";
 }
 
 std::shared_ptr<db::Database> OpenProgramDatabase(const std::string& file) {
