@@ -14,6 +14,9 @@ namespace {
 
 const forms::Style kButtonStyle{"Simplified Arabic", 12, true, forms::Rgb(255, 224, 192)};
 const forms::Style kFormStyle{"MS Sans Serif", 8.25, false, {}};
+// The designed client size, in twips; the heading spans its width.
+constexpr int kClientWidth = 11250;
+constexpr int kClientHeight = 5805;
 
 }  // namespace
 
@@ -21,7 +24,7 @@ frmClimate::frmClimate() {
   setObjectName("frmClimate");
   setWindowTitle("بيانات المناخ");
   SetBorder(forms::Border::Sizable, true, true);
-  SetClientSizeTwips(11250, 5805);
+  SetClientSizeTwips(kClientWidth, kClientHeight);
   setFont(forms::DesignFont(kFormStyle.family, kFormStyle.points));
   BuildControls();
   ConnectHandlers();
@@ -30,7 +33,7 @@ frmClimate::frmClimate() {
 frmClimate::~frmClimate() = default;
 
 void frmClimate::BuildControls() {
-  Label1 = forms::MakeHeading(this, "Label1", "بيانات المناخ", {0, 120, 11250, 495},
+  Label1 = forms::MakeHeading(this, "Label1", "بيانات المناخ", {0, 120, kClientWidth, 495},
                               {"Simplified Arabic", 14.25, true, {}});
 
   Frame1 = forms::MakeFrame(this, "Frame1", "بيانات المناخ", {0, 720, 11175, 3735},
@@ -100,7 +103,7 @@ void frmClimate::ShowWholeYear() {
   for (QWidget* below : std::initializer_list<QWidget*>{Label4, Save, Quit}) {
     below->move(below->x() + dx / 2, below->y() + dy);
   }
-  SetClientSizeTwips(11250 + forms::TwipsOf(dx), 5805 + forms::TwipsOf(dy));
+  SetClientSizeTwips(kClientWidth + forms::TwipsOf(dx), kClientHeight + forms::TwipsOf(dy));
 }
 
 void frmClimate::CloseForm() { Unload(); }
