@@ -146,8 +146,7 @@ void CellGrid::SetWordWrap(bool wrap) {
   QHeaderView* header = horizontalHeader();
   if (wrap) {
     header->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
-    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
-    header->setFixedHeight(2 * LineHeight() + 2 * margin + 2);
+    header->setFixedHeight(InHeadingCell(2 * LineHeight()));
   } else {
     header->setDefaultAlignment(Qt::AlignCenter);
     header->setMinimumHeight(0);
@@ -168,13 +167,11 @@ int CellGrid::HeadingWidth(const QString& heading) const {
       width = std::min(width, wider);
     }
   }
-  const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
-  return width + 2 * margin + 2;
+  return InHeadingCell(width);
 }
 
 void CellGrid::FitFixedColumnTo(const QString& text) {
-  const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
-  const int needed = fontMetrics().horizontalAdvance(text) + 2 * margin + 2;
+  const int needed = InHeadingCell(fontMetrics().horizontalAdvance(text));
   fixedTextWidth_ = std::max(fixedTextWidth_, needed);
   if (verticalHeader()->width() < fixedTextWidth_) verticalHeader()->setFixedWidth(fixedTextWidth_);
 }
@@ -196,6 +193,12 @@ void CellGrid::SetColWidth(int col, int twips) {
   } else {
     setColumnWidth(col - fixedCols_, pixels);
   }
+}
+
+int CellGrid::InHeadingCell(int pixels) const {
+  // The margins of a heading cell on both sides, and its lines.
+  const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+  return pixels + 2 * margin + 2;
 }
 
 int CellGrid::ColWidth(int col) const {
@@ -311,8 +314,7 @@ int CellGrid::LineHeight() const {
 
 void CellGrid::FitRowsToFont() {
   // As high as a line of the grid's text within the margins of a heading cell.
-  const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
-  verticalHeader()->setDefaultSectionSize(LineHeight() + 2 * margin + 2);
+  verticalHeader()->setDefaultSectionSize(InHeadingCell(LineHeight()));
   if (wordWrap_) SetWordWrap(true);
 }
 

@@ -113,6 +113,9 @@ class CellGrid : public QTableWidget {
   Qt::Alignment AlignmentOf(int col) const;
   void Resize();
   void FitRowsToFont();
+  // The pixels a cell needs for text of that many pixels (across or down) within the margins
+  // of a heading cell.
+  int InHeadingCell(int pixels) const;
   // The height of one line of the grid's text, Arabic letters included, in pixels.
   int LineHeight() const;
   // The width in pixels a heading needs: its text, or with word wrap its wider line.
