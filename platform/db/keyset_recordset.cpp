@@ -62,8 +62,7 @@ bool KeysetRecordset::Advance() {
     }
   }
   if (StepCursor()) return true;
-  complete_ = true;
-  cursor_.reset();
+  KeysComplete();
   return false;
 }
 
@@ -146,15 +145,13 @@ void KeysetRecordset::CompleteKeys() const {
     }
     if (paused || (same && i >= known)) {
       for (std::size_t k = 0; k < more.size(); ++k) keys_.push_back(more[k]);
-      complete_ = true;
-      cursor_.reset();
+      KeysComplete();
       return;
     }
   }
   while (StepCursor()) {
   }
-  complete_ = true;
-  cursor_.reset();
+  KeysComplete();
 }
 
 void KeysetRecordset::Park() {
@@ -241,11 +238,8 @@ void KeysetRecordset::MoveLast() {
 void KeysetRecordset::MoveNext() {
   if (OnWalkedRow()) [[likely]] {
     // On along the query's statement.
-    if (StepCursor()) [[likely]] {
-    } else {
-      complete_ = true;
-      cursor_.reset();
-    }
+    if (!StepCursor()) [[unlikely]]
+      KeysComplete();
     ++pos_;
     fetchedPos_ = -1;
     NotifyMove();
@@ -387,8 +381,7 @@ std::vector<std::vector<Value>> KeysetRecordset::ReadColumns(
       }
       if (!keys.empty() && keys[0] == keys_[0]) {
         for (std::size_t k = 1; k < keys.size(); ++k) keys_.push_back(keys[k]);
-        complete_ = true;
-        cursor_.reset();
+        KeysComplete();
         return out;
       }
       out.assign(columns.size(), {});

@@ -138,6 +138,11 @@ class KeysetRecordset final : public Recordset {
     }
     return false;
   }
+  // Every key has been read: the query's statement is ended.
+  void KeysComplete() const {
+    complete_ = true;
+    cursor_.reset();
+  }
   // The walk from the first row (see walker_).
   bool OnWalkerRow() const { return walker_ && walkerPos_ == pos_; }
   void StartWalker() const;
