@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
                   farmdb::kErrorTitle);
     return 2;
   } catch (const db::DbError& error) {
-    const std::string message = farmdb::OpenFailureMessage(farmdb::kDatabaseFile, error.what());
+    const std::string message = farmdb::StartFailureMessage(farmdb::kDatabaseFile, error);
     std::cerr << message << '\n';
     forms::MsgBox(message, forms::MsgButtons::Ok, forms::MsgIcon::Critical, farmdb::kErrorTitle);
     return 2;

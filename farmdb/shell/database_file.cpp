@@ -49,6 +49,10 @@ std::string OpenFailureMessage(const std::string& file, const std::string& engin
          "\": " + reason + " (" + Isolated(engineMessage) + ")";
 }
 
+std::string StartFailureMessage(const std::string& file, const db::DbError& error) {
+  return OpenFailureMessage(file, error.reason());
+}
+
 std::shared_ptr<db::Database> OpenProgramDatabase(const std::string& file) {
   try {
     auto database = db::Database::Open(file);
@@ -66,7 +70,7 @@ std::shared_ptr<db::Database> OpenProgramDatabase(const std::string& file) {
     }
     return database;
   } catch (const db::DbError& error) {
-    throw DatabaseOpenError(OpenFailureMessage(file, error.reason()));
+    throw DatabaseOpenError(StartFailureMessage(file, error));
   }
 }
 

@@ -27,4 +27,8 @@ std::shared_ptr<db::Database> OpenProgramDatabase(const std::string& file);
 // the Arabic around them.
 std::string OpenFailureMessage(const std::string& file, const std::string& engineMessage);
 
+// The same for a database failure while the program starts, after the file opened (a table
+// missing from it, say): the engine's reason, never the statement that failed.
+std::string StartFailureMessage(const std::string& file, const db::DbError& error);
+
 }  // namespace farmdb

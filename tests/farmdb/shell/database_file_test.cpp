@@ -63,6 +63,20 @@ TEST_F(DatabaseFileTest, ThePathAndTheEngineTextAreEachIsolatedInTheirOwnDirecti
   EXPECT_EQ(message.rfind("تعذر فتح قاعدة البيانات", 0), 0u) << message;
 }
 
+TEST_F(DatabaseFileTest, AFailureAfterTheFileOpenedIsToldByItsReasonWithoutTheStatement) {
+  const std::string file = MakeTestDatabase();
+  const auto database = db::Database::Open(file);
+  try {
+    database->Execute("select no_such_column from farm_table");
+    FAIL() << "the statement ran";
+  } catch (const db::DbError& error) {
+    const std::string message = farmdb::StartFailureMessage(file, error);
+    EXPECT_NE(message.find("no such column: no_such_column"), std::string::npos) << message;
+    EXPECT_EQ(message.find("select"), std::string::npos) << message;
+    EXPECT_EQ(message.rfind("تعذر فتح قاعدة البيانات", 0), 0u) << message;
+  }
+}
+
 TEST_F(DatabaseFileTest, AMissingFileInTheCurrentFolderIsSaidToBeMissingThere) {
   EXPECT_NE(farmdb::OpenFailureMessage("no_such_file.mdb", "x").find("فى المجلد الحالى"),
             std::string::npos);
