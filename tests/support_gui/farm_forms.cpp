@@ -71,17 +71,31 @@ long long Count(const std::string& sql) {
   return static_cast<long long>(rs->Field(names.at(0)).AsNumber());
 }
 
+namespace {
+
+// The current row of the recordset, each column as its text.
+StoredRow CurrentRow(const db::Recordset& rs) {
+  StoredRow row;
+  for (const std::string& name : rs.FieldNames()) {
+    const db::Value value = rs.Field(name);
+    row[name] = value.IsNull() ? kNull : value.AsText();
+  }
+  return row;
+}
+
+}  // namespace
+
 std::vector<StoredRow> StoredRows(const std::string& sql) {
   std::vector<StoredRow> rows;
   for (auto rs = farmdb::AppDb->OpenRecordset(sql); !rs->Eof(); rs->MoveNext()) {
-    StoredRow row;
-    for (const std::string& name : rs->FieldNames()) {
-      const db::Value value = rs->Field(name);
-      row[name] = value.IsNull() ? "<null>" : value.AsText();
-    }
-    rows.push_back(row);
+    rows.push_back(CurrentRow(*rs));
   }
   return rows;
+}
+
+StoredRow FirstStoredRow(const std::string& sql) {
+  const auto rs = farmdb::AppDb->OpenRecordset(sql);
+  return rs->Eof() ? StoredRow{} : CurrentRow(*rs);
 }
 
 }  // namespace guitest

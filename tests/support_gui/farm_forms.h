@@ -37,9 +37,14 @@ void ClickAndType(QWidget* box, const std::string& text);
 // A whole-number first column of the query's first row, or -1 when there is no row.
 long long Count(const std::string& sql);
 
-// Every row of the query in its order, each as its columns' texts ("<null>" for no value):
-// what a write must leave exactly as it was.
+// Marks a column without a value in a stored row.
+inline constexpr const char* kNull = "<null>";
+
+// Every row of the query in its order, each as its columns' texts (kNull for no value): what a
+// write must leave exactly as it was.
 using StoredRow = std::map<std::string, std::string>;
 std::vector<StoredRow> StoredRows(const std::string& sql);
+// The first of them; empty when the query gives no row.
+StoredRow FirstStoredRow(const std::string& sql);
 
 }  // namespace guitest

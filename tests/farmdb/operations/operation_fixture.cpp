@@ -68,14 +68,7 @@ long long OperationFormTest::Count(const std::string& table) {
 }
 
 std::map<std::string, std::string> OperationFormTest::Row(const std::string& sql) {
-  std::map<std::string, std::string> row;
-  auto rs = farmdb::AppDb->OpenRecordset(sql);
-  if (rs->Eof()) return row;
-  for (const std::string& name : rs->FieldNames()) {
-    const db::Value value = rs->Field(name);
-    row[name] = value.IsNull() ? kNull : value.AsText();
-  }
-  return row;
+  return guitest::FirstStoredRow(sql);
 }
 
 QWidget* OperationFormTest::Box(const std::string& control) {

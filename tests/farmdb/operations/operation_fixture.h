@@ -12,6 +12,7 @@
 #include "farmdb/shell/farm_key.h"
 #include "tests/support/test_db.h"
 #include "tests/support_gui/dialogs.h"
+#include "tests/support_gui/farm_forms.h"
 
 class QAbstractButton;
 
@@ -23,7 +24,7 @@ using FormMaker = std::function<std::unique_ptr<farmdb::OperationForm>()>;
 std::unique_ptr<farmdb::OperationForm> MakeForm(const std::string& name);
 
 // Marks a column without a value in a stored row.
-inline const std::string kNull = "<null>";
+inline const std::string kNull = guitest::kNull;
 
 // One box of a form as the user fills it, and what lands in its column.
 struct Field {

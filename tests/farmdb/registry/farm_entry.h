@@ -9,6 +9,7 @@
 #include "farmdb/registry/farm_texts.h"
 #include "farmdb/shell/Module1.h"
 #include "platform/db/recordset.h"
+#include "tests/support_gui/farm_forms.h"
 #include "tests/support_gui/start_form.h"
 
 namespace farmtest {
@@ -17,19 +18,12 @@ inline constexpr const char* kSector = "القطاع الأول";
 inline constexpr const char* kGovernorate = "المحافظة أ";
 inline constexpr const char* kDirectorate = "مركز أ1";       // did 100: farms 1 and 2
 inline constexpr const char* kEmptyDirectorate = "مركز أ2";  // did 101: no farm
-inline constexpr const char* kNull = "<null>";
+inline constexpr const char* kNull = guitest::kNull;
 
 // Every column of the first row that the condition selects, as text; Null as kNull. Empty
 // when no row matches.
 inline std::map<std::string, std::string> StoredRow(const std::string& where) {
-  auto rs = farmdb::AppDb->OpenRecordset("select * from farm_table where " + where);
-  std::map<std::string, std::string> row;
-  if (rs->Eof()) return row;
-  for (const auto& name : rs->FieldNames()) {
-    const db::Value value = rs->Field(name);
-    row[name] = value.IsNull() ? kNull : value.AsText();
-  }
-  return row;
+  return guitest::FirstStoredRow("select * from farm_table where " + where);
 }
 
 // One field broken on an otherwise valid form, and the refusal it must bring.
