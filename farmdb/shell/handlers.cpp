@@ -42,6 +42,10 @@ std::string DatabaseFailureReason(const db::DbError& error) {
       return "ملف قاعدة البيانات أو المجلد الذى يحويه للقراءة فقط";
     case db::FailureCause::Damaged:
       return "ملف قاعدة البيانات تالف";
+    case db::FailureCause::Gone:
+      return "لم يعد السجل موجودا، فقد حذفه أو غيره برنامج آخر";
+    case db::FailureCause::Renumbered:
+      return "أعاد برنامج آخر ترقيم سجلات الملف فلم يحفظ التغيير، أعد المحاولة";
     case db::FailureCause::Other:
       break;
   }

@@ -26,10 +26,12 @@ constexpr int kBusyTimeoutMs = 2000;
   throw DbError(msg);
 }
 
-// Every database object of the program, so that the reads of all of them can be paused.
+// Every database object of the program, so that the reads of all of them can be paused. The
+// list is never destroyed: a database held by a static object (the program's own) is closed
+// during the program's end, after every function's statics have gone.
 std::vector<Database*>& Databases() {
-  static std::vector<Database*> all;
-  return all;
+  static auto* const all = new std::vector<Database*>();
+  return *all;
 }
 
 }  // namespace
@@ -91,6 +93,20 @@ void Database::Close() {
 }
 
 sqlite3* Database::handle() const { return handle_; }
+
+std::int64_t Database::SchemaCookie() const {
+  detail::Statement st(handle_, "PRAGMA schema_version");
+  if (!st.Step()) throw DbError("the file's schema cookie could not be read");
+  return sqlite3_column_int64(st.get(), 0);
+}
+
+unsigned int Database::DataVersion() const {
+  unsigned int version = 0;
+  if (handle_ != nullptr) {
+    sqlite3_file_control(handle_, "main", SQLITE_FCNTL_DATA_VERSION, &version);
+  }
+  return version;
+}
 
 void Database::Attach(detail::KeysetRecordset* recordset) { recordsets_.push_back(recordset); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The database engine as the forms use it: open a database file, run statements, open
 // recordsets. Stands in for DAO on the Jet engine; built over SQLite.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,6 +65,13 @@ class Database : public std::enable_shared_from_this<Database> {
   // Before every change the database parks them (see KeysetRecordset::Park).
   void Attach(detail::KeysetRecordset* recordset);
   void Detach(detail::KeysetRecordset* recordset);
+  // For the layer's own parts only: the file's schema cookie, which every change of the tables'
+  // make-up and every compaction of the file (VACUUM, which renumbers rows) changes.
+  std::int64_t SchemaCookie() const;
+  // For the layer's own parts only: a number that changes whenever the file's content changed
+  // (through this connection or another program) as of the engine's last read of the file.
+  unsigned int DataVersion() const;
+
   // For db::Transaction only: begins the savepoint of that name. A begin changes nothing, so
   // the reads under way go on; the transaction's changes and its end park them as any change
   // does. Refused with DbError as a change is.

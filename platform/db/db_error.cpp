@@ -5,6 +5,7 @@
 namespace db {
 
 FailureCause DbError::cause() const {
+  if (code_ == 0) return layerCause_;
   switch (code_ & 0xff) {
     case SQLITE_BUSY:
       return FailureCause::Locked;

@@ -15,6 +15,12 @@ enum class FailureCause {
   DiskFull,  // the disk (or the file's allowed size) has no room for the change
   ReadOnly,  // the file or its folder can only be read
   Damaged,   // the file is not a sound database
+  // Found by the layer: the row at a recordset's place is no longer one of its rows (another
+  // program deleted it, or changed it so that the recordset's query no longer selects it).
+  Gone,
+  // Found by the layer: another program renumbered the table's rows (it compacted the file), so
+  // the rows a recordset had found are named otherwise now; nothing was written.
+  Renumbered,
 };
 
 // Every failure of the database (wrong SQL, a missing table or column, a locked, damaged or
@@ -24,7 +30,8 @@ enum class FailureCause {
 class DbError : public std::runtime_error {
  public:
   // A failure found by the layer itself: its text is the reason.
-  explicit DbError(const std::string& what) : std::runtime_error(what), reason_(what), code_(0) {}
+  explicit DbError(const std::string& what, FailureCause cause = FailureCause::Other)
+      : std::runtime_error(what), reason_(what), code_(0), layerCause_(cause) {}
   // A failure of the engine: its extended result code and its message.
   DbError(const std::string& what, std::string reason, int code)
       : std::runtime_error(what), reason_(std::move(reason)), code_(code) {}
@@ -37,6 +44,7 @@ class DbError : public std::runtime_error {
  private:
   std::string reason_;
   int code_;
+  FailureCause layerCause_ = FailureCause::Other;  // of a failure found by the layer
 };
 
 namespace detail {

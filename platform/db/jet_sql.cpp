@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/db/ascii_case.h"
@@ -181,6 +182,66 @@ std::string_view AfterSingleTable(std::string_view sql) {
   sc.SkipBlanks();
   sc.Identifier();
   return sc.Rest();
+}
+
+std::optional<WhereCondition> WhereConditionOf(std::string_view afterTable) {
+  Scanner sc(afterTable);
+  sc.SkipBlanks();
+  if (!sc.Keyword("where")) return std::nullopt;
+  const std::size_t from = sc.pos();
+  std::size_t i = from;
+  int depth = 0;
+  std::size_t parameters = 0;
+  // The clauses that may follow a where clause; each ends it.
+  const auto endsCondition = [&](std::size_t at) {
+    Scanner word(afterTable.substr(at));
+    if (word.Keyword("limit") || word.Keyword("window")) return true;
+    if (!word.Keyword("order") && !word.Keyword("group")) return false;
+    word.SkipBlanks();
+    return word.Keyword("by");
+  };
+  while (i < afterTable.size()) {
+    const char c = afterTable[i];
+    if (c == '\'' || c == '"' || c == '`' || c == '[') {
+      // A literal or a quoted name: read to its closing quote, a doubled quote being one.
+      const char close = c == '[' ? ']' : c;
+      ++i;
+      while (i < afterTable.size()) {
+        if (afterTable[i] == close) {
+          if (close != ']' && i + 1 < afterTable.size() && afterTable[i + 1] == close) {
+            i += 2;
+            continue;
+          }
+          break;
+        }
+        ++i;
+      }
+      ++i;
+    } else if (c == '?') {
+      ++parameters;
+      ++i;
+    } else if (c == '(') {
+      ++depth;
+      ++i;
+    } else if (c == ')') {
+      --depth;
+      ++i;
+    } else if (IsIdentChar(c)) {
+      if (depth == 0 && IsIdentStart(c) && (i == 0 || !IsIdentChar(afterTable[i - 1])) &&
+          endsCondition(i)) {
+        break;
+      }
+      while (i < afterTable.size() && IsIdentChar(afterTable[i])) ++i;
+    } else {
+      ++i;
+    }
+  }
+  std::string condition(afterTable.substr(from, std::min(i, afterTable.size()) - from));
+  // A trailing ';' ends the statement, not the condition.
+  while (!condition.empty() && (IsBlank(condition.back()) || condition.back() == ';')) {
+    condition.pop_back();
+  }
+  return WhereCondition{std::move(condition), parameters};
 }
 
 std::string_view AfterSelectStar(std::string_view sql) {

@@ -24,6 +24,16 @@ std::optional<std::string> SingleTableOf(std::string_view sql);
 // order by clauses, if any.
 std::string_view AfterSingleTable(std::string_view sql);
 
+// The condition of the where clause in the text after a table name (AfterSingleTable), without
+// the word "where" and without the clauses after it (order by, group by, limit), and the number
+// of its parameters ('?'); nothing when there is no where clause. Literals, quoted names and
+// parentheses are read as the engine reads them, so that nothing inside them counts.
+struct WhereCondition {
+  std::string text;
+  std::size_t parameters = 0;
+};
+std::optional<WhereCondition> WhereConditionOf(std::string_view afterTable);
+
 // The text after "select *" of a statement that SingleTableOf accepted.
 std::string_view AfterSelectStar(std::string_view sql);
 

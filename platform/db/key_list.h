@@ -112,7 +112,8 @@ class KeyList {
     std::int64_t smallest = tail_[0];
     std::int64_t largest = tail_[0];
     for (std::size_t i = 1; i < kBlock; ++i) {
-      consecutive = consecutive && tail_[i - 1] < tail_[i] && tail_[i] - tail_[i - 1] == 1;
+      // Below the largest key, one more never overflows.
+      consecutive = consecutive && tail_[i - 1] < tail_[i] && tail_[i] == tail_[i - 1] + 1;
       smallest = std::min(smallest, tail_[i]);
       largest = std::max(largest, tail_[i]);
     }

@@ -31,7 +31,11 @@ std::string WithoutCovering(std::string detail) {
 
 KeysetRecordset::KeysetRecordset(std::shared_ptr<Database> db, std::string table, std::string rest,
                                  const std::vector<Value>& params)
-    : db_(std::move(db)), table_(QuoteIdentifier(table)), rest_(std::move(rest)), params_(params) {
+    : db_(std::move(db)),
+      table_(QuoteIdentifier(table)),
+      rest_(std::move(rest)),
+      params_(params),
+      membership_(*db_, rest_, params_) {
   select_ = "SELECT _rowid_, * FROM " + table_ + rest_;
   cursor_ = std::make_unique<Statement>(db_->handle(), select_);
   cursor_->Bind(params_);
@@ -42,6 +46,8 @@ KeysetRecordset::KeysetRecordset(std::shared_ptr<Database> db, std::string table
   }
   width_ = names_.size();
   Advance();
+  // Read while the query's statement still holds the file (when it gave a row).
+  membership_.KeysRead();
   db_->Attach(this);
 }
 
@@ -132,7 +138,14 @@ void KeysetRecordset::CompleteKeys() const {
     // A paused query run afresh may give other rows than before (another program changed
     // the table meanwhile): then every row not read yet is taken, in the query's order.
     std::unordered_set<std::int64_t> read;
+    // A paused query is run afresh in a read of its own: the keys read before it are checked to
+    // name the same rows still (while the statement holds the file, or after it gave none).
+    bool checked = !paused;
     while (st.Step()) {
+      if (!checked) {
+        checked = true;
+        if (!KeysStillMeant()) return;
+      }
       const std::int64_t key = sqlite3_column_int64(st.get(), 0);
       if (same && i < known) {
         if (keys_[i++] == key) continue;
@@ -143,6 +156,7 @@ void KeysetRecordset::CompleteKeys() const {
       if (sincePause_ && AddedSincePause(key)) continue;
       if (same || !read.contains(key)) more.push_back(key);
     }
+    if (!checked && !KeysStillMeant()) return;
     if (paused || (same && i >= known)) {
       for (std::size_t k = 0; k < more.size(); ++k) keys_.push_back(more[k]);
       KeysComplete();
@@ -307,25 +321,83 @@ const std::vector<Value>& KeysetRecordset::FetchedRow() const {
         return fetched_;
       }
     }
-    if (!fetch_) {
-      fetch_ = std::make_unique<Statement>(db_->handle(),
-                                           "SELECT * FROM " + table_ + " WHERE _rowid_ = ?");
+    bool meant = true;
+    bool found = ReadByKey(keys_[static_cast<std::size_t>(pos_)], fetched_, meant);
+    if (!meant) {
+      // The keys were taken afresh: the row now at this place.
+      if (Bof() || Eof()) ThrowNoCurrentRecord();
+      found = ReadByKey(keys_[static_cast<std::size_t>(pos_)], fetched_, meant) && meant;
     }
-    fetched_.clear();
-    fetch_->Bind(1, Value(keys_[static_cast<std::size_t>(pos_)]));
-    const bool found = fetch_->Step();
-    if (found) {
-      for (std::size_t c = 0; c < width_; ++c)
-        fetched_.push_back(fetch_->Column(static_cast<int>(c)));
-    }
-    // The row's values are kept and the statement ended at once: no read of the recordset
-    // stays under way between calls.
-    sqlite3_reset(fetch_->get());
     fetchedFound_ = found;
     fetchedPos_ = pos_;
   }
-  if (!fetchedFound_) throw DbError("the record has been deleted");
+  if (!fetchedFound_) throw DbError("the record has been deleted", FailureCause::Gone);
   return fetched_;
+}
+
+bool KeysetRecordset::ReadByKey(std::int64_t key, std::vector<Value>& row, bool& meant) const {
+  bool selected = false;
+  const bool found = ReadRow(key, row, selected, &meant);
+  return meant && found && membership_.Belongs(key, selected, row);
+}
+
+bool KeysetRecordset::ReadRow(std::int64_t key, std::vector<Value>& row, bool& selected,
+                              bool* meant) const {
+  if (!fetch_) {
+    fetch_ = std::make_unique<Statement>(
+        db_->handle(), "SELECT " + membership_.Selected() + ", * FROM " + table_ +
+                           " WHERE _rowid_ = ?");
+    const std::vector<Value>& selectedParams = membership_.SelectedParams();
+    for (std::size_t i = 0; i < selectedParams.size(); ++i)
+      fetch_->Bind(static_cast<int>(i) + 1, selectedParams[i]);
+  }
+  row.clear();
+  fetch_->Bind(static_cast<int>(membership_.SelectedParams().size()) + 1, Value(key));
+  const bool found = fetch_->Step();
+  selected = false;
+  if (found) {
+    selected = sqlite3_column_int(fetch_->get(), 0) != 0;
+    for (std::size_t c = 0; c < width_; ++c) row.push_back(fetch_->Column(static_cast<int>(c) + 1));
+  }
+  // Checked while the statement holds the file; a compaction just before it is seen.
+  if (meant != nullptr) *meant = KeysStillMeant();
+  // The row's values are kept and the statement ended at once: no read of the recordset
+  // stays under way between calls.
+  sqlite3_reset(fetch_->get());
+  return found;
+}
+
+bool KeysetRecordset::KeysStillMeant() const {
+  if (membership_.KeysStillMeant()) return true;
+  Retake();
+  return false;
+}
+
+void KeysetRecordset::Retake() const {
+  EndWalk();
+  cursor_.reset();
+  if (fetch_) sqlite3_reset(fetch_->get());
+  fetchedPos_ = -1;
+  const std::optional<std::string> keysOnly = NarrowQuery("");
+  Statement st(db_->handle(), keysOnly ? *keysOnly : select_);
+  st.Bind(params_);
+  KeyList fresh;
+  bool read = false;
+  while (st.Step()) {
+    // The keys are read under the cookie read with the first of them.
+    if (!read) membership_.KeysRead();
+    read = true;
+    fresh.push_back(sqlite3_column_int64(st.get(), 0));
+  }
+  if (!read) membership_.KeysRead();
+  keys_ = std::move(fresh);
+  complete_ = true;
+  sincePause_ = false;
+  // What the recordset stored is known by the old keys only.
+  membership_.ForgetStored();
+  if (pos_ > static_cast<std::ptrdiff_t>(Rows())) pos_ = static_cast<std::ptrdiff_t>(Rows());
+  ++retakes_;
+  NotifyRowsRetaken();
 }
 
 std::vector<Value> KeysetRecordset::CurrentValues() const {
@@ -372,14 +444,19 @@ std::vector<std::vector<Value>> KeysetRecordset::ReadColumns(
       Statement st(db_->handle(), *narrow);
       st.Bind(params_);
       KeyList keys;
+      // Taken up after a pause, the query runs in a read of its own: the key read before is
+      // checked to name its row still.
+      bool checked = !Paused();
       while (st.Step()) {
+        if (!checked && !KeysStillMeant()) break;
+        checked = true;
         const std::int64_t key = sqlite3_column_int64(st.get(), 0);
         if (sincePause_ && AddedSincePause(key)) continue;
         keys.push_back(key);
         for (int c = 0; c < width; ++c)
           out[static_cast<std::size_t>(c)].push_back(st.Column(c + 1));
       }
-      if (!keys.empty() && keys[0] == keys_[0]) {
+      if (checked && !keys.empty() && keys[0] == keys_[0]) {
         for (std::size_t k = 1; k < keys.size(); ++k) keys_.push_back(keys[k]);
         KeysComplete();
         return out;
@@ -388,16 +465,30 @@ std::vector<std::vector<Value>> KeysetRecordset::ReadColumns(
     }
   }
 
-  // Otherwise each row by its key.
+  // Otherwise each row by its key: those the query no longer selects are left out, but for
+  // rows that hold what the recordset stored in them.
   CompleteKeys();
-  Statement st(db_->handle(),
-               "SELECT " + list.substr(2) + " FROM " + table_ + " WHERE _rowid_ = ?");
-  for (std::size_t r = 0; r < Rows(); ++r) {
+  Statement st(db_->handle(), "SELECT " + membership_.Selected() + list + " FROM " + table_ +
+                                  " WHERE _rowid_ = ?");
+  const std::vector<Value>& selectedParams = membership_.SelectedParams();
+  for (std::size_t i = 0; i < selectedParams.size(); ++i)
+    st.Bind(static_cast<int>(i) + 1, selectedParams[i]);
+  const int keyAt = static_cast<int>(selectedParams.size()) + 1;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    out.assign(columns.size(), {});
+    for (std::size_t r = 0; r < Rows(); ++r) {
+      sqlite3_reset(st.get());
+      st.Bind(keyAt, Value(keys_[r]));
+      if (!st.Step()) continue;
+      if (sqlite3_column_int(st.get(), 0) == 0 && !StillStored(keys_[r])) continue;
+      for (int c = 0; c < width; ++c)
+        out[static_cast<std::size_t>(c)].push_back(st.Column(c + 1));
+    }
     sqlite3_reset(st.get());
-    st.Bind(1, Value(keys_[r]));
-    if (!st.Step()) continue;
-    for (int c = 0; c < width; ++c) out[static_cast<std::size_t>(c)].push_back(st.Column(c));
+    // Renumbered by another program meanwhile: read again by the keys taken afresh.
+    if (KeysStillMeant()) return out;
   }
+  out.assign(columns.size(), {});
   return out;
 }
 
@@ -407,40 +498,14 @@ bool KeysetRecordset::Find(std::string_view criterion, std::ptrdiff_t from, bool
   CheckOpen();
   Abandon();
   CompleteKeys();
-  // The criterion is read by the engine over the table's own rows, so its columns compare
-  // by their own types exactly as in a query; the keys tell which rows are the recordset's
-  // and in what order.
-  const std::string where = "(" + std::string(criterion) + "\n)";
-  const auto rows = static_cast<std::ptrdiff_t>(Rows());
-  std::optional<std::ptrdiff_t> found;
-  if (keys_.ascending()) {
-    const std::string sql =
-        "SELECT _rowid_ FROM " + table_ + " WHERE " +
-        (forward ? "_rowid_ >= ? AND +_rowid_ <= ?" : "_rowid_ <= ? AND +_rowid_ >= ?") + " AND " +
-        where + " ORDER BY _rowid_" + (forward ? "" : " DESC");
-    Statement st(db_->handle(), sql);
-    if (from >= 0 && from < rows) {
-      const std::int64_t bound = forward ? keys_[static_cast<std::size_t>(rows - 1)] : keys_[0];
-      st.Bind({Value(keys_[static_cast<std::size_t>(from)]), Value(bound)});
-      while (!found && st.Step()) {
-        if (const auto at = keys_.PositionOf(sqlite3_column_int64(st.get(), 0))) {
-          found = static_cast<std::ptrdiff_t>(*at);
-        }
-      }
-    }
-  } else {
-    Statement st(db_->handle(), "SELECT _rowid_ FROM " + table_ + " WHERE " + where);
-    if (from >= 0 && from < rows) {
-      std::vector<std::int64_t> matches;
-      while (st.Step()) matches.push_back(sqlite3_column_int64(st.get(), 0));
-      std::sort(matches.begin(), matches.end());
-      for (std::ptrdiff_t r = from; !found && r >= 0 && r < rows; r += forward ? 1 : -1) {
-        if (std::binary_search(matches.begin(), matches.end(),
-                               keys_[static_cast<std::size_t>(r)])) {
-          found = r;
-        }
-      }
-    }
+  bool meant = false;
+  std::optional<std::ptrdiff_t> found = FindAmongKeys(criterion, from, forward, meant);
+  if (!meant) {
+    // Another program renumbered the rows: the keys were taken afresh, each place keeping its
+    // number, and the find is made again over them.
+    const auto rows = static_cast<std::ptrdiff_t>(Rows());
+    found = FindAmongKeys(criterion, forward ? from : std::min(from, rows - 1), forward, meant);
+    if (!meant) found.reset();
   }
   if (!found) {
     noMatch_ = true;
@@ -452,6 +517,66 @@ bool KeysetRecordset::Find(std::string_view criterion, std::ptrdiff_t from, bool
   fetchedPos_ = -1;
   NotifyMove();
   return true;
+}
+
+std::optional<std::ptrdiff_t> KeysetRecordset::FindAmongKeys(std::string_view criterion,
+                                                             std::ptrdiff_t from, bool forward,
+                                                             bool& meant) const {
+  // The criterion is read by the engine over the table's own rows, so its columns compare
+  // by their own types exactly as in a query; the keys tell which rows are the recordset's
+  // and in what order, and the query's condition whether a row is still one of them.
+  const std::string where = "(" + std::string(criterion) + "\n)";
+  const std::string columns = "SELECT _rowid_, " + membership_.Selected() + " FROM " + table_;
+  const auto rows = static_cast<std::ptrdiff_t>(Rows());
+  const auto member = [this](const Statement& st) {
+    const std::int64_t key = sqlite3_column_int64(st.get(), 0);
+    return sqlite3_column_int(st.get(), 1) != 0 || StillStored(key);
+  };
+  std::optional<std::ptrdiff_t> found;
+  if (keys_.ascending()) {
+    const std::string sql =
+        columns + " WHERE " +
+        (forward ? "_rowid_ >= ? AND +_rowid_ <= ?" : "_rowid_ <= ? AND +_rowid_ >= ?") + " AND " +
+        where + " ORDER BY _rowid_" + (forward ? "" : " DESC");
+    Statement st(db_->handle(), sql);
+    if (from >= 0 && from < rows) {
+      const std::int64_t bound = forward ? keys_[static_cast<std::size_t>(rows - 1)] : keys_[0];
+      std::vector<Value> params = membership_.SelectedParams();
+      params.emplace_back(keys_[static_cast<std::size_t>(from)]);
+      params.emplace_back(bound);
+      st.Bind(params);
+      while (!found && st.Step()) {
+        const auto at = keys_.PositionOf(sqlite3_column_int64(st.get(), 0));
+        if (at && member(st)) found = static_cast<std::ptrdiff_t>(*at);
+      }
+    }
+    meant = KeysStillMeant();  // while the statement still holds the file, when it found one
+  } else {
+    Statement st(db_->handle(), columns + " WHERE " + where);
+    if (from >= 0 && from < rows) {
+      st.Bind(membership_.SelectedParams());
+      std::vector<std::int64_t> matches;
+      while (st.Step()) {
+        if (member(st)) matches.push_back(sqlite3_column_int64(st.get(), 0));
+      }
+      std::sort(matches.begin(), matches.end());
+      for (std::ptrdiff_t r = from; !found && r >= 0 && r < rows; r += forward ? 1 : -1) {
+        if (std::binary_search(matches.begin(), matches.end(),
+                               keys_[static_cast<std::size_t>(r)])) {
+          found = r;
+        }
+      }
+    }
+    meant = KeysStillMeant();
+  }
+  return found;
+}
+
+bool KeysetRecordset::StillStored(std::int64_t key) const {
+  if (!membership_.Stored(key)) return false;
+  std::vector<Value> row;
+  bool selected = false;
+  return ReadRow(key, row, selected) && membership_.Belongs(key, selected, row);
 }
 
 bool KeysetRecordset::FindFirst(std::string_view criterion) { return Find(criterion, 0, true); }
@@ -505,10 +630,30 @@ std::int64_t KeysetRecordset::EditedKey() const {
 void KeysetRecordset::Update() {
   CheckOpen();
   const Mode mode = edit_.mode();
-  const std::optional<std::vector<Value>> stored =
-      edit_.Store(*db_, table_, names_, EditedKey(), "_rowid_", 1, [this] { NotifyMove(); });
+  // A row is added to keys that still name their rows, so that its own key joins them.
+  if (mode == Mode::Adding) KeysStillMeant();
+  // An edited row is written only while it is one of the recordset's rows and its key still
+  // names it: the check is part of the write.
+  const std::int64_t key = EditedKey();
+  const RowCondition guard =
+      mode == Mode::Editing ? membership_.WriteCondition(key, names_) : RowCondition{};
+  std::optional<std::vector<Value>> stored;
+  const unsigned long retakes = retakes_;
+  try {
+    stored = edit_.Store(*db_, table_, names_, key, guard, "_rowid_, *", width_ + 1,
+                         [this] { NotifyMove(); });
+  } catch (const DbError& e) {
+    // Refused by the check: because the keys were renumbered (found as the write began, when
+    // the recordsets are parked, or now), or because the row is no longer the recordset's.
+    if (e.cause() != FailureCause::Gone || (KeysStillMeant() && retakes_ == retakes)) throw;
+    throw DbError(
+        "the row was not stored: another program renumbered the table's rows; they were read "
+        "afresh",
+        FailureCause::Renumbered);
+  }
   if (!stored) return;  // nothing assigned: the row stays as it is
   const std::int64_t rowid = *(*stored)[0].integer();
+  membership_.Store(rowid, std::vector<Value>(stored->begin() + 1, stored->end()));
 
   if (mode == Mode::Adding) {
     // The new row joins the recordset at its end; the current row stays where it was.

@@ -3,6 +3,10 @@
 // row's values from the engine when the row is visited. Rows are read as they are reached, by
 // the query's own statement; a row visited again is read afresh by its key, so edits made
 // through other statements are seen, while rows added since the recordset was opened are not.
+// A row read by its key is one of the recordset's only while the query still selects it or it
+// holds what the recordset itself last stored in it (RowMembership); otherwise its place reads
+// as a deleted row and refuses an edit. When another program renumbers the table's rows (it
+// compacts the file), the query is run afresh and each place takes the row now at it.
 // For the layer's own parts only; forms use db::Recordset.
 #include <array>
 #include <cstdint>
@@ -17,6 +21,7 @@
 #include "platform/db/database.h"
 #include "platform/db/key_list.h"
 #include "platform/db/recordset.h"
+#include "platform/db/row_membership.h"
 #include "platform/db/row_write.h"
 #include "platform/db/statement.h"
 #include "platform/db/value.h"
@@ -68,8 +73,10 @@ class KeysetRecordset final : public Recordset {
   void Park();
   // Ends the query's statement without reading further keys, so that the file is not held
   // while the program waits for the user. The rows not reached yet are taken up again when
-  // they are first needed: the query is run afresh and its keys after those already read are
-  // taken, all at once, leaving out rows added since the pause.
+  // they are first needed: the query is run afresh and its rows not read before are taken, all
+  // at once, in the query's order. Rows added since the pause with keys above the table's
+  // largest at the pause are left out; a row added with a lower key (the engine reuses a freed
+  // rowid, or the other program gave the key) is taken once, as any row the query selects.
   void Pause() noexcept;
   // Ends the statements without reading further keys: the database is closing.
   void Release();
@@ -185,10 +192,29 @@ class KeysetRecordset final : public Recordset {
     return false;
   }
   [[noreturn]] static void ThrowNoCurrentRecord();
-  // The current row read by its key; raises DbError when it has been deleted.
+  // The current row read by its key; raises DbError when it is no longer one of the
+  // recordset's rows (deleted, or no longer selected by the query).
   const std::vector<Value>& FetchedRow() const;
+  // Reads the row of that key into `row`: true when it is one of the recordset's rows. False
+  // with `meant` false when the keys no longer name the rows they named (they are then taken
+  // afresh).
+  bool ReadByKey(std::int64_t key, std::vector<Value>& row, bool& meant) const;
+  // Reads the row of that key into `row` with whether the query selects it: false when the
+  // table has no such row. With `meant`, the keys are checked as ReadByKey does.
+  bool ReadRow(std::int64_t key, std::vector<Value>& row, bool& selected,
+               bool* meant = nullptr) const;
+  // Whether the row of that key holds what the recordset last stored in it.
+  bool StillStored(std::int64_t key) const;
+  // Whether the keys still name the rows they named; when not, they are taken afresh (Retake).
+  bool KeysStillMeant() const;
+  // Runs the query afresh for every key, each place keeping its number.
+  void Retake() const;
   std::vector<Value> CurrentValues() const;
   bool Find(std::string_view criterion, std::ptrdiff_t from, bool forward);
+  // The place of the first row from `from` on (or back) that meets the criterion; `meant` false
+  // when the keys were found renumbered meanwhile (they are then taken afresh).
+  std::optional<std::ptrdiff_t> FindAmongKeys(std::string_view criterion, std::ptrdiff_t from,
+                                              bool forward, bool& meant) const;
   // The key of the row being edited; 0 for a row being added.
   std::int64_t EditedKey() const;
   std::size_t Rows() const { return keys_.size(); }
@@ -198,6 +224,8 @@ class KeysetRecordset final : public Recordset {
   std::string select_;  // SELECT _rowid_, * FROM table rest
   std::string rest_;
   std::vector<Value> params_;
+  mutable RowMembership membership_;
+  mutable unsigned long retakes_ = 0;  // times the keys were taken afresh
   std::vector<std::string> names_;
   std::vector<ColumnKind> kinds_;
   std::size_t width_ = 0;
@@ -220,13 +248,14 @@ class KeysetRecordset final : public Recordset {
   mutable std::ptrdiff_t walkerPos_ = -1;
   mutable std::ptrdiff_t lastFetched_ = -1;  // the row last read by its key
   mutable int walkRun_ = 0;                 // rows read by key one after another from the first
-  // A row read again by its key.
+  // A row read again by its key, with whether the query selects it (the first column).
   mutable std::unique_ptr<Statement> fetch_;
   mutable std::ptrdiff_t fetchedPos_ = -1;
   mutable bool fetchedFound_ = false;
   mutable std::vector<Value> fetched_;
 
-  std::ptrdiff_t pos_ = 0;  // -1 before the first row, Rows() after the last
+  // -1 before the first row, Rows() after the last; a retake of the keys may bring it in.
+  mutable std::ptrdiff_t pos_ = 0;
   bool noMatch_ = false;
   bool closed_ = false;
 

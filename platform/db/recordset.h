@@ -43,8 +43,8 @@ class Recordset {
   virtual std::vector<std::string> FieldNames() const = 0;
   // The values of the named columns (without regard to case) in every row, in the
   // recordset's order, one list per column; the current row does not move and only these
-  // columns are read. A row deleted since the recordset was opened is left out; no such
-  // column raises DbError.
+  // columns are read. A row deleted since the recordset was opened, or no longer selected by
+  // its query, is left out; no such column raises DbError.
   virtual std::vector<std::vector<Value>> ReadColumns(
       const std::vector<std::string>& columns) const = 0;
 
@@ -63,14 +63,22 @@ class Recordset {
   // Called after every change of the current row (moves, finds, refresh, update), so
   // that bound boxes can follow it.
   void SetMoveListener(std::function<void()> listener) { listener_ = std::move(listener); }
+  // Called when the recordset has taken its rows afresh because another program renumbered
+  // them (it compacted the file): each place keeps its number, and the row there may be
+  // another one than before. Called from within the layer's calls: a listener only notes it.
+  void SetRetakeListener(std::function<void()> listener) { retaken_ = std::move(listener); }
 
  protected:
   void NotifyMove() const {
     if (listener_) listener_();
   }
+  void NotifyRowsRetaken() const {
+    if (retaken_) retaken_();
+  }
 
  private:
   std::function<void()> listener_;
+  std::function<void()> retaken_;
 };
 
 }  // namespace db

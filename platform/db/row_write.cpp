@@ -30,7 +30,8 @@ RowWrite InsertRow(const std::string& table, const std::vector<std::string>& nam
 
 std::optional<RowWrite> UpdateRow(const std::string& table, const std::vector<std::string>& names,
                                   const std::vector<bool>& assigned,
-                                  const std::vector<Value>& values, std::int64_t rowid) {
+                                  const std::vector<Value>& values, std::int64_t rowid,
+                                  const RowCondition& guard) {
   RowWrite write;
   std::string sets;
   for (std::size_t c = 0; c < names.size(); ++c) {
@@ -42,6 +43,10 @@ std::optional<RowWrite> UpdateRow(const std::string& table, const std::vector<st
   if (write.params.empty()) return std::nullopt;
   write.sql = "UPDATE " + table + " SET " + sets + " WHERE _rowid_ = ?";
   write.params.emplace_back(rowid);
+  if (!guard.sql.empty()) {
+    write.sql += " AND (" + guard.sql + "\n)";
+    write.params.insert(write.params.end(), guard.params.begin(), guard.params.end());
+  }
   return write;
 }
 
@@ -67,7 +72,8 @@ void RowEdit::Assign(std::size_t column, detail::ColumnKind kind, const Value& v
 }
 
 std::optional<RowWrite> RowEdit::Finish(const std::string& table,
-                                        const std::vector<std::string>& names, std::int64_t rowid) {
+                                        const std::vector<std::string>& names, std::int64_t rowid,
+                                        const RowCondition& guard) {
   if (mode_ == Mode::None) throw DbError("Update without AddNew or Edit");
   // Each value goes to the column of its place: a row of another width would store values
   // under the wrong columns.
@@ -80,24 +86,27 @@ std::optional<RowWrite> RowEdit::Finish(const std::string& table,
     throw DbError("the row was not stored: " + why);
   }
   if (mode == Mode::Adding) return InsertRow(table, names, assigned_, values_);
-  return UpdateRow(table, names, assigned_, values_, rowid);
+  return UpdateRow(table, names, assigned_, values_, rowid, guard);
 }
 
 std::optional<std::vector<Value>> RowEdit::Store(Database& db, const std::string& table,
                                                  const std::vector<std::string>& names,
-                                                 std::int64_t rowid, std::string_view returning,
-                                                 std::size_t width,
+                                                 std::int64_t rowid, const RowCondition& guard,
+                                                 std::string_view returning, std::size_t width,
                                                  const std::function<void()>& moved) {
   if (mode_ == Mode::None) throw DbError("Update without AddNew or Edit");
   try {
-    const std::optional<RowWrite> write = Finish(table, names, rowid);
+    const std::optional<RowWrite> write = Finish(table, names, rowid, guard);
     if (!write) {
       moved();
       return std::nullopt;
     }
     std::vector<Value> stored =
         db.Change(write->sql + " RETURNING " + std::string(returning), write->params);
-    if (stored.empty()) throw DbError("the row was not stored: it is no longer in the table");
+    if (stored.empty()) {
+      throw DbError("the row was not stored: it is no longer one of the recordset's rows",
+                    FailureCause::Gone);
+    }
     if (stored.size() != width) {
       throw DbError("the table changed its columns while the recordset was open");
     }

@@ -50,10 +50,17 @@ SnapshotRecordset::SnapshotRecordset(std::shared_ptr<Database> db, std::string_v
   }
   width_ = names_.size();
   store_ = RowStore(width_);
+  // An edit names its row by the rowid read here: it is made only while the row is still one
+  // the query selects (or holds what this recordset stored in it) and the rowid still names it.
+  if (table) membership_.emplace(*db_, AfterSingleTable(sql), params);
+  bool read = false;
   while (st->Step()) {
+    if (membership_ && !read) membership_->KeysRead();
+    read = true;
     rowids_.push_back(table ? sqlite3_column_int64(st->get(), 0) : 0);
     store_.AppendFrom(st->get(), first);
   }
+  if (membership_ && !read) membership_->KeysRead();
   table_ = std::move(table);
   pos_ = 0;
 }
@@ -247,12 +254,23 @@ std::int64_t SnapshotRecordset::EditedRowid() const {
 void SnapshotRecordset::Update() {
   CheckOpen();
   const Mode mode = edit_.mode();
-  const std::optional<std::vector<Value>> stored =
-      edit_.Store(*db_, table_ ? QuoteIdentifier(*table_) : std::string(), names_, EditedRowid(),
-                  "_rowid_, *", width_ + 1, [this] { NotifyMove(); });
+  const std::int64_t edited = EditedRowid();
+  const RowCondition guard = mode == Mode::Editing && membership_
+                                 ? membership_->WriteCondition(edited, names_)
+                                 : RowCondition{};
+  std::optional<std::vector<Value>> stored;
+  try {
+    stored = edit_.Store(*db_, table_ ? QuoteIdentifier(*table_) : std::string(), names_, edited,
+                         guard, "_rowid_, *", width_ + 1, [this] { NotifyMove(); });
+  } catch (const DbError& e) {
+    if (e.cause() != FailureCause::Gone || !membership_ || membership_->KeysStillMeant()) throw;
+    throw DbError("the row was not stored: another program renumbered the table's rows",
+                  FailureCause::Renumbered);
+  }
   if (!stored) return;  // nothing assigned: the row stays as it is
   const std::int64_t rowid = *(*stored)[0].integer();
   const std::vector<Value> row(stored->begin() + 1, stored->end());
+  if (membership_) membership_->Store(rowid, row);
 
   if (mode == Mode::Adding) {
     // The new row joins the snapshot at its end; the current row stays where it was.

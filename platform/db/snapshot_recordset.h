@@ -13,6 +13,7 @@
 
 #include "platform/db/column_kind.h"
 #include "platform/db/recordset.h"
+#include "platform/db/row_membership.h"
 #include "platform/db/row_store.h"
 #include "platform/db/row_write.h"
 #include "platform/db/value.h"
@@ -75,6 +76,8 @@ class SnapshotRecordset final : public Recordset {
   std::size_t width_ = 0;
   RowStore store_;
   std::vector<std::int64_t> rowids_;  // one per row; 0 where the rows have no rowid
+  // For a recordset on one table: whether a row is still one of its rows when it is edited.
+  std::optional<RowMembership> membership_;
   std::ptrdiff_t pos_ = 0;            // -1 before the first row, Rows() after the last
   bool noMatch_ = false;
   bool closed_ = false;

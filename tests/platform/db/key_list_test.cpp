@@ -65,6 +65,8 @@ std::vector<Case> Cases() {
        true},
       {"negative and extreme keys", Join(Join({kLowest, -5, -1, 0, 3}, Run(kHighest - 200, 128, 1)), {kHighest}), true},
       {"extremes in one block", Join(Run(kHighest - 126, 127, 1), {kLowest}), false},
+      {"the lowest and the highest key side by side in one block",
+       Join(Join({kLowest}, Run(-3, 126, 1)), {kHighest}), true},
       {"an order by another column", Join(Run(900, 200, -3), Run(10, 200, 7)), false},
   };
 }
@@ -91,7 +93,7 @@ TEST(KeyListTest, AnAscendingListFindsEachKeysPlaceAndNoOther) {
     for (std::size_t i = 0; i < c.keys.size(); ++i) {
       ASSERT_EQ(list.PositionOf(c.keys[i]), i) << "key " << c.keys[i];
       // The keys between two of the list's are none of its.
-      if (i + 1 < c.keys.size() && c.keys[i + 1] - c.keys[i] > 1) {
+      if (i + 1 < c.keys.size() && c.keys[i] + 1 < c.keys[i + 1]) {
         ASSERT_FALSE(list.PositionOf(c.keys[i] + 1).has_value());
       }
     }
