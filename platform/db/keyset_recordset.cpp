@@ -303,6 +303,13 @@ std::size_t KeysetRecordset::IndexOfSlow(std::string_view name) const {
 
 void KeysetRecordset::ThrowNoCurrentRecord() { throw DbError("no current record"); }
 
+void KeysetRecordset::ThrowRenumbered() {
+  throw DbError(
+      "nothing was changed: another program renumbered the table's rows, and they were read "
+      "afresh",
+      FailureCause::Renumbered);
+}
+
 const std::vector<Value>& KeysetRecordset::FetchedRow() const {
   if (fetchedPos_ != pos_) {
     // Rows read by their keys one after another from the first: a walk, taken over by the
@@ -610,7 +617,12 @@ void KeysetRecordset::Edit() {
   CheckOpen();
   Abandon();
   if (Bof() || Eof()) throw DbError("no current record to edit");
-  edit_.Begin(Mode::Editing, CurrentValues());
+  // Renumbered meanwhile: the row now at this place may be another than the one the caller
+  // means to edit.
+  const unsigned long retakes = retakes_;
+  std::vector<Value> values = CurrentValues();
+  if (retakes_ != retakes) ThrowRenumbered();
+  edit_.Begin(Mode::Editing, std::move(values));
 }
 
 void KeysetRecordset::SetField(std::string_view name, const Value& value) {
@@ -646,10 +658,7 @@ void KeysetRecordset::Update() {
     // Refused by the check: because the keys were renumbered (found as the write began, when
     // the recordsets are parked, or now), or because the row is no longer the recordset's.
     if (e.cause() != FailureCause::Gone || (KeysStillMeant() && retakes_ == retakes)) throw;
-    throw DbError(
-        "the row was not stored: another program renumbered the table's rows; they were read "
-        "afresh",
-        FailureCause::Renumbered);
+    ThrowRenumbered();
   }
   if (!stored) return;  // nothing assigned: the row stays as it is
   const std::int64_t rowid = *(*stored)[0].integer();

@@ -192,6 +192,8 @@ class KeysetRecordset final : public Recordset {
     return false;
   }
   [[noreturn]] static void ThrowNoCurrentRecord();
+  // An edit refused because the keys were renumbered while it was begun or stored.
+  [[noreturn]] static void ThrowRenumbered();
   // The current row read by its key; raises DbError when it is no longer one of the
   // recordset's rows (deleted, or no longer selected by the query).
   const std::vector<Value>& FetchedRow() const;

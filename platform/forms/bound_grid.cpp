@@ -45,7 +45,9 @@ class OwnMoves {
   bool old_;
 };
 
-// The editors of the cells hold texts of any length and centre them, as the boxes do.
+// The editors of the cells hold texts of any length and centre them, as the boxes do. A value
+// typed into an editor opened before the rows were taken afresh is not stored: the row it was
+// opened on may no longer stand at its place.
 class CellEditors : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -57,8 +59,24 @@ class CellEditors : public QStyledItemDelegate {
       HoldAnyLength(*line);
       CentreText(*line);
     }
+    if (const auto* grid = qobject_cast<const BoundGridModel*>(index.model())) {
+      editor->setProperty(kOpenedAt, QVariant::fromValue(grid->Retakes()));
+    }
     return editor;
   }
+
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override {
+    auto* grid = qobject_cast<BoundGridModel*>(model);
+    if (grid != nullptr && editor->property(kOpenedAt).value<unsigned long>() != grid->Retakes()) {
+      grid->RefuseChangeOfRetakenRows();
+      return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+  }
+
+ private:
+  static constexpr const char* kOpenedAt = "retakesWhenOpened";
 };
 
 }  // namespace
@@ -96,6 +114,7 @@ void BoundGridModel::SetDataSource(DataSource* source) {
       // The source tells its bound controls of its first row next; it stays there.
       refreshed_ = true;
     });
+    connect(source_, &DataSource::RowsRetaken, this, &BoundGridModel::RowsRetaken);
     // Rows left unread while the source was walked are read now that the view asks again.
     connect(source_, &DataSource::WalkEnded, this, [this] {
       if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
@@ -127,6 +146,7 @@ int BoundGridModel::NewRowLine() const {
 }
 
 void BoundGridModel::Reload() {
+  retakePending_ = false;
   beginResetModel();
   pages_.clear();
   rows_ = 0;
@@ -137,6 +157,46 @@ void BoundGridModel::Reload() {
   if (Rows() != nullptr) Seek(0);
   endResetModel();
   if (canFetchMore(QModelIndex())) fetchMore(QModelIndex());
+}
+
+void BoundGridModel::RowsRetaken() {
+  // Noted at once (a read of the recordset is under way); the view is told when it is over.
+  ++retakes_;
+  pages_.clear();
+  position_ = kUnknown;
+  if (retakePending_) return;
+  retakePending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        // A reload since reads everything afresh anyway.
+        if (!retakePending_) return;
+        retakePending_ = false;
+        db::Recordset* rs = Rows();
+        if (rs == nullptr) return;
+        // The places keep their numbers: the rows in view are read again where they stand,
+        // unless the rows have become fewer than those shown (or more, once all were shown).
+        long count = 0;
+        try {
+          count = rs->RecordCount();
+        } catch (const db::DbError& error) {
+          TellReadFailure(error);
+          return;
+        }
+        if (exhausted_ ? count != rows_ : count < rows_) {
+          Reload();
+        } else if (rowCount() > 0) {
+          emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        }
+      },
+      Qt::QueuedConnection);
+}
+
+void BoundGridModel::RefuseChangeOfRetakenRows() {
+  if (!report_) return;
+  report_(db::DbError(
+      "the change was not stored: another program renumbered the rows while it was typed",
+      db::FailureCause::Renumbered));
 }
 
 bool BoundGridModel::Seek(long row) const {
@@ -159,6 +219,14 @@ bool BoundGridModel::Seek(long row) const {
 }
 
 BoundGridModel::Page BoundGridModel::ReadPage(int first) const {
+  const unsigned long retakes = retakes_;
+  Page page = ReadPageOnce(first);
+  // Taken afresh during the read: the rows read before may be others than those at their places.
+  if (retakes_ != retakes) page = ReadPageOnce(first);
+  return page;
+}
+
+BoundGridModel::Page BoundGridModel::ReadPageOnce(int first) const {
   Page page;
   page.first = first;
   db::Recordset* rs = Rows();

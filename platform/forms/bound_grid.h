@@ -66,6 +66,12 @@ class BoundGridModel : public QAbstractTableModel {
 
   // Forgets what was read and reads the first page of the source's recordset again.
   void Reload();
+  // How many times the source's recordset took its rows afresh (another program renumbered
+  // them): a cell's editor opened before the last time stores nothing, since the row it was
+  // opened on may no longer be at its place.
+  unsigned long Retakes() const { return retakes_; }
+  // Tells the user that a cell's change was not stored because the rows were taken afresh.
+  void RefuseChangeOfRetakenRows();
   // The row of the empty line for a new row, -1 when there is none.
   int NewRowLine() const;
 
@@ -93,6 +99,7 @@ class BoundGridModel : public QAbstractTableModel {
   // Reads the page that begins at `first` (at most kPageRows rows); a row that cannot be read
   // is held empty.
   Page ReadPage(int first) const;
+  Page ReadPageOnce(int first) const;
   // The page that begins at `first` with every cell empty.
   Page EmptyPage(int first) const;
   // Tells the user that rows could not be read: once for each load of the rows, after the
@@ -102,6 +109,8 @@ class BoundGridModel : public QAbstractTableModel {
   void Hold(Page page) const;
   void Forget(int row);
   bool StoreCell(int row, const GridColumn& column, const QString& text);
+  // The source's recordset took its rows afresh: what was read is read again.
+  void RowsRetaken();
 
   std::vector<GridColumn> columns_;
   DataSource* source_ = nullptr;
@@ -117,6 +126,8 @@ class BoundGridModel : public QAbstractTableModel {
   mutable bool moving_ = false;           // the model itself is moving the recordset
   bool refreshed_ = false;                // the source was refreshed and has not moved since
   mutable bool readFailureTold_ = false;  // a failure to read rows was told since the load
+  unsigned long retakes_ = 0;
+  bool retakePending_ = false;  // the view is yet to be told of the last retake
 };
 
 // The grid control: its caption above the table of rows.

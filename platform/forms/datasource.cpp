@@ -40,6 +40,7 @@ void DataSource::Refresh() {
   recordset_ = std::move(fresh);
   if (!recordset_->Eof()) recordset_->MoveFirst();
   recordset_->SetMoveListener([this] { ShowCurrentRow(); });
+  recordset_->SetRetakeListener([this] { emit RowsRetaken(); });
   emit Refreshed();
   ShowCurrentRow();
 }

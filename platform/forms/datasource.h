@@ -61,6 +61,10 @@ class DataSource : public QObject {
   void Moved();
   // A walk of the recordset has ended.
   void WalkEnded();
+  // Another program renumbered the rows (it compacted the file) and the recordset took them
+  // afresh: each place keeps its number, and the row there may be another one than before.
+  // Emitted from within a read or a write of the recordset: a receiver only notes it.
+  void RowsRetaken();
 
  private:
   void ShowCurrentRow();
