@@ -360,6 +360,12 @@ bool KeysetRecordset::ReadRow(std::int64_t key, std::vector<Value>& row, bool& s
   }
   row.clear();
   fetch_->Bind(static_cast<int>(membership_.SelectedParams().size()) + 1, Value(key));
+  // The row's values are kept and the statement ended at once, whatever fails: no read of the
+  // recordset stays under way between calls.
+  struct EndRead {
+    sqlite3_stmt* st;
+    ~EndRead() { sqlite3_reset(st); }
+  } end{fetch_->get()};
   const bool found = fetch_->Step();
   selected = false;
   if (found) {
@@ -368,9 +374,6 @@ bool KeysetRecordset::ReadRow(std::int64_t key, std::vector<Value>& row, bool& s
   }
   // Checked while the statement holds the file; a compaction just before it is seen.
   if (meant != nullptr) *meant = KeysStillMeant();
-  // The row's values are kept and the statement ended at once: no read of the recordset
-  // stays under way between calls.
-  sqlite3_reset(fetch_->get());
   return found;
 }
 
