@@ -172,7 +172,9 @@ class KeysetRecordset final : public Recordset {
   void CompleteKeys() const;
   bool Paused() const { return !complete_ && !cursor_; }
   // A key that a paused recordset's query gives when run afresh but that is no row of the
-  // recordset: a row added since the pause.
+  // recordset: a row added since the pause, above the table's largest key then. (A row added
+  // with a lower key cannot be told from the rows not read yet; it is taken once, as any row
+  // the query selects.)
   bool AddedSincePause(std::int64_t key) const { return key > pausedMaxKey_; }
   // A query of the keys (and the given columns, written ", a, b") that gives them in the
   // order of the full query, if the engine reads both the same way.
@@ -239,8 +241,8 @@ class KeysetRecordset final : public Recordset {
   mutable bool complete_ = false;
   // When paused: the table's largest key at the pause; a larger one is a row added since.
   mutable std::int64_t pausedMaxKey_ = 0;
-  // After a pause, keys above this are rows added since the first pause: the query run afresh
-  // leaves them out.
+  // After a pause, keys above pausedMaxKey_ are rows added since the first pause: the query run
+  // afresh leaves them out.
   mutable bool sincePause_ = false;
   // A walk from the first row over rows whose keys are known (a second walk, or one after a
   // pause): the query run afresh stands on the walk's row, checked to be the key's, so that
