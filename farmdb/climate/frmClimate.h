@@ -1,7 +1,7 @@
 #pragma once
 // The climate grid: twelve months of the chosen farm's climate values, one row per month, one
-// column per value, edited through a text box laid over the clicked cell. The farm is the one
-// the start form's lists show, read at each use.
+// column per value, edited through a text box laid over the clicked cell (or over the current
+// cell, from the keyboard). The farm is the one the start form's lists show, read at each use.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,6 +44,8 @@ class frmClimate : public forms::Form {
 
  protected:
   void Form_Load() override;
+  // The editor's keys that give the focus back to the grid.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();
@@ -63,10 +65,13 @@ class frmClimate : public forms::Form {
 
   // Grows the grid to show the whole year, and the form around it.
   void ShowWholeYear();
-  // Lays the editor over the cell of EditRow and EditCol.
+  // Lays the editor over the cell of EditRow and EditCol, named by its month and column.
   void PlaceEditor();
+  // The focus goes back to the grid, on the editor's cell.
+  void ReturnToGrid();
 
   void MSFlexGrid2_Click();
+  void MSFlexGrid2_EditKey(const std::string& typed);
   void MSFlexGrid2_Scroll();
   void Text1_Change();
   void Text1_LostFocus();

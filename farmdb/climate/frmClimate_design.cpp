@@ -82,8 +82,10 @@ void frmClimate::BuildControls() {
 void frmClimate::ConnectHandlers() {
   On(MSFlexGrid2, &forms::CellGrid::Click, this, &frmClimate::MSFlexGrid2_Click);
   On(MSFlexGrid2, &forms::CellGrid::Scroll, this, &frmClimate::MSFlexGrid2_Scroll);
+  On(MSFlexGrid2, &forms::CellGrid::EditKey, this, &frmClimate::MSFlexGrid2_EditKey);
   On(Text1, &forms::TextBox::Change, this, &frmClimate::Text1_Change);
   On(Text1, &forms::TextBox::LostFocus, this, &frmClimate::Text1_LostFocus);
+  Text1->installEventFilter(this);
   On(Save, &forms::CommandButton::Click, this, &frmClimate::Save_Click);
   On(Quit, &forms::CommandButton::Click, this, &frmClimate::Quit_Click);
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
@@ -55,6 +56,25 @@ CellGrid::CellGrid(QWidget* parent) : QTableWidget(parent) {
 }
 
 void CellGrid::keyboardSearch(const QString&) {}
+
+void CellGrid::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+  const bool command = (held & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+  const int key = event->key();
+  if (!command && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2 ||
+                   key == Qt::Key_Space)) {
+    event->accept();
+    emit EditKey({});
+    return;
+  }
+  const QString typed = event->text();
+  if (!command && !typed.isEmpty() && typed.front().isPrint()) {
+    event->accept();
+    emit EditKey(typed.toStdString());
+    return;
+  }
+  QTableWidget::keyPressEvent(event);
+}
 
 void CellGrid::Resize() {
   rows_ = std::max(rows_, fixedRows_);

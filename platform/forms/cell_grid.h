@@ -2,10 +2,11 @@
 // A grid of text cells (the toolkit's flex grid). Cells are addressed by row and column from 0,
 // fixed ones included: the first FixedRows rows and FixedCols columns (none or one of each)
 // are headings that stay in view when the grid scrolls. The current cell (Row, Col) is always a
-// cell outside the fixed ones; a click on such a cell makes it current and runs Click. Keys
-// move the current cell with the arrows only: typing a letter looks for no cell. The grid has
-// no editors of its own: a form lays its own editor over a cell by the cell geometry (in twips,
-// measured from the grid's own top-left corner) and follows it when the grid scrolls (Scroll).
+// cell outside the fixed ones; a click on such a cell makes it current and runs Click. The
+// arrows move the current cell; Enter, F2 and Space on it, and a character typed on it, ask for
+// its edit (EditKey); typing looks for no cell. The grid has no editors of its own: a form lays
+// its own editor over a cell by the cell geometry (in twips, measured from the grid's own
+// top-left corner) and follows it when the grid scrolls (Scroll).
 #include <QTableWidget>
 #include <string>
 #include <vector>
@@ -92,10 +93,15 @@ class CellGrid : public QTableWidget {
   void Click();
   // The cells moved in view: the grid scrolled.
   void Scroll();
+  // The user asked from the keyboard to edit the current cell: with Enter, F2 or Space (typed
+  // is empty), or by typing a character on the grid (typed holds it, for the edit to begin
+  // with).
+  void EditKey(const std::string& typed);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   // Typing looks for no cell.
   void keyboardSearch(const QString& search) override;
 

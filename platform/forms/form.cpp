@@ -1,7 +1,9 @@
 #include "platform/forms/form.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QItemSelectionModel>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -138,19 +140,41 @@ void Form::MakeScroller() {
     control->move(place);
     control->setVisible(!hidden);
   }
-  // A control that takes the focus (by a key, a click or the program) is scrolled into view.
+  // A control that takes the focus (by a key, a click or the program) is scrolled into view;
+  // a table with the focus keeps its current cell in view as the keys move it.
   connect(qApp, &QApplication::focusChanged, scroller_, [this](QWidget*, QWidget* now) {
-    if (now != nullptr && scroller_->widget()->isAncestorOf(now)) ScrollIntoView(now);
+    disconnect(followCurrent_);
+    if (now == nullptr || !scroller_->widget()->isAncestorOf(now)) return;
+    ScrollIntoView(now);
+    auto* table = qobject_cast<QAbstractItemView*>(now);
+    if (table != nullptr && table->selectionModel() != nullptr) {
+      followCurrent_ = connect(table->selectionModel(), &QItemSelectionModel::currentChanged,
+                               scroller_, [this, table] { ScrollIntoView(table); });
+    }
   });
   const QString name = windowTitle();
   scroller_->verticalScrollBar()->setAccessibleName(name);
   scroller_->horizontalScrollBar()->setAccessibleName(name);
 }
 
+QRect Form::PartToShow(QWidget* control) const {
+  const QSize seen = scroller_->viewport()->size();
+  auto* table = qobject_cast<QAbstractItemView*>(control);
+  if (table == nullptr ||
+      (control->width() <= seen.width() && control->height() <= seen.height())) {
+    return control->rect();
+  }
+  // A table larger than the view: the part of its current cell that the table itself shows.
+  const QRect cell = table->visualRect(table->currentIndex()) & table->viewport()->rect();
+  if (cell.isEmpty()) return control->rect();
+  return cell.translated(table->viewport()->mapTo(control, QPoint(0, 0)));
+}
+
 void Form::ScrollIntoView(QWidget* control) {
   // The toolkit's own ensureWidgetVisible scrolls a right-to-left area the wrong way across.
   QWidget* contents = scroller_->widget();
-  const QRect place(control->mapTo(contents, QPoint(0, 0)), control->size());
+  const QRect part = PartToShow(control);
+  const QRect place(control->mapTo(contents, part.topLeft()), part.size());
   const QSize seen = scroller_->viewport()->size();
   auto firstShown = [](int from, int length, int start, int end) {
     // The first of the contents' pixels to show so that start..end is seen, moving the least
@@ -179,11 +203,15 @@ void Form::KeepOnScreen() {
   const ScreenRoom room = RoomFor(this);
   if (!room.available.isValid()) return;
   const QRect area = room.available;
-  const QRect frame(pos(), size().grownBy(room.frame));
+  // Placed by its client area: until the window system has framed a window, the toolkit takes a
+  // position for the frame's (a dialog's centring, move) as the client area's, and the window
+  // would stand a title bar higher than meant.
+  const QRect client = geometry();
+  const QRect frame = client.marginsAdded(room.frame);
   QPoint to = frame.topLeft();
   to.setX(std::max(area.left(), std::min(to.x(), area.right() + 1 - frame.width())));
   to.setY(std::max(area.top(), std::min(to.y(), area.bottom() + 1 - frame.height())));
-  if (to != frame.topLeft()) move(to);
+  if (to != frame.topLeft()) setGeometry(client.translated(to - frame.topLeft()));
 }
 
 void Form::showEvent(QShowEvent* event) {

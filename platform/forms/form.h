@@ -3,7 +3,8 @@
 // or as the program's main window. Load runs before the form is first shown, Unload when it
 // closes (by program or by its window's close button). A form opens inside the available area
 // of its screen: one larger than that area is made as large as the area allows and its
-// controls scroll (the menu bar stays above them), so that every control can be reached.
+// controls scroll (the menu bar stays above them), so that every control can be reached, and
+// the current cell of a table that has the focus.
 #include <QDialog>
 #include <functional>
 #include <vector>
@@ -59,12 +60,17 @@ class Form : public QDialog {
   void FitToScreen();
   // Puts the controls below the menu bar into a scrolling area of the designed size.
   void MakeScroller();
-  // Scrolls the controls so that the whole control is seen.
+  // Scrolls the controls so that the control is seen: the whole of it, or, of a table larger
+  // than the view, its current cell.
   void ScrollIntoView(QWidget* control);
+  // The part of a control (in its own coordinates) that ScrollIntoView shows.
+  QRect PartToShow(QWidget* control) const;
   // Moves the shown form (with its frame) inside its screen's available area.
   void KeepOnScreen();
 
   QScrollArea* scroller_ = nullptr;
+  // The table with the focus, followed as its current cell moves.
+  QMetaObject::Connection followCurrent_;
   QSize designed_;  // the client size as designed, menu bar included
   bool loaded_ = false;
   bool unloading_ = false;

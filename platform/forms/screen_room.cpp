@@ -12,14 +12,15 @@ std::optional<ScreenRoom>& GivenRoom() {
   return room;
 }
 
-// A window system's frame is known only once a window has been shown in it; until then the
-// frame of a common desktop's window is assumed: a title bar and thin borders.
+// A window system's frame is known only once it has framed the window, a moment after the
+// window is shown; until then the frame of a common desktop's window is assumed: a title bar
+// and thin borders.
 QMargins FrameOf(const QWidget* window) {
   const QRect frame = window->frameGeometry();
   const QRect client = window->geometry();
   const QMargins known(client.left() - frame.left(), client.top() - frame.top(),
                        frame.right() - client.right(), frame.bottom() - client.bottom());
-  if (!known.isNull() || window->isVisible()) return known;
+  if (!known.isNull()) return known;
   if (QGuiApplication::platformName() == QLatin1String("offscreen")) return {};
   return QMargins(4, 32, 4, 4);
 }

@@ -1,5 +1,6 @@
 // The climate grid: its load, the cell editor, the save's tests and the replacement of the
 // farm's twelve months.
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -8,10 +9,13 @@
 #include <cmath>
 #include <memory>
 #include <ostream>
+#include <tuple>
 
 #include "farmdb/climate/frmClimate.h"
+#include "platform/forms/screen_room.h"
 #include "platform/forms/twips.h"
 #include "tests/farmdb/climate/climate_fixture.h"
+#include "tests/support_gui/farm_forms.h"
 
 namespace {
 
@@ -92,6 +96,41 @@ class ClimateGridTest : public ClimateDbTest {
     Exec("insert into climate_table (" + columns + ") values (" + row + ")");
   }
 
+  // A key pressed where the focus is, as the user presses it.
+  static void Press(Qt::Key key, int times = 1, Qt::KeyboardModifiers modifiers = {}) {
+    for (int i = 0; i < times; ++i) {
+      QWidget* focused = QApplication::focusWidget();
+      ASSERT_NE(focused, nullptr);
+      QTest::keyClick(focused, key, modifiers);
+      Settle();
+    }
+  }
+
+  // Tab until the grid has the focus.
+  void TabToGrid() {
+    Activate();
+    for (int i = 0; i < 10 && QApplication::focusWidget() != form_->MSFlexGrid2; ++i) {
+      Press(Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), form_->MSFlexGrid2);
+  }
+
+  // From the first cell the grid starts on, the arrows go to the cell (right to left: the next
+  // column is to the left).
+  void ArrowTo(int row, int col) {
+    ASSERT_EQ(form_->MSFlexGrid2->Row(), 1);
+    ASSERT_EQ(form_->MSFlexGrid2->Col(), 1);
+    Press(Qt::Key_Down, row - 1);
+    Press(Qt::Key_Left, col - 1);
+    ASSERT_EQ(form_->MSFlexGrid2->Row(), row);
+    ASSERT_EQ(form_->MSFlexGrid2->Col(), col);
+  }
+
+  static std::string AccessibleName(QWidget* control) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    return face != nullptr ? face->text(QAccessible::Name).toStdString() : std::string();
+  }
+
   std::unique_ptr<farmdb::frmClimate> form_;
 };
 
@@ -135,8 +174,8 @@ TEST_F(ClimateGridTest, TheWholeYearIsInViewWithoutScrolling) {
     EXPECT_TRUE(heading.contains(needed)) << col;
   }
   // The grid, the hint and the buttons lie within the form, on a 1280 x 1024 screen.
-  for (QWidget* control : std::initializer_list<QWidget*>{form_->Frame1, form_->Label4,
-                                                          form_->Save, form_->Quit}) {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{form_->Frame1, form_->Label4, form_->Save, form_->Quit}) {
     EXPECT_TRUE(form_->rect().contains(control->geometry())) << control->objectName().toStdString();
   }
   EXPECT_TRUE(form_->Frame1->rect().contains(grid->geometry()));
@@ -248,8 +287,15 @@ TEST_F(ClimateGridTest, SavingWhatWasLoadedKeepsEveryStoredValue) {
   // the same directorate with the same months.
   const std::vector<std::vector<std::pair<std::string, std::string>>> months = {
       {{"avg_tc", "20"}, {"dws", "12"}, {"max_rh", "70"}, {"mws", "3"}, {"nws", "2"}},
-      {{"avg_tc", "21.5"}, {"avg_rh", "55"}, {"ash", "8"}, {"msh", "12"}, {"ra", "30"},
-       {"dws", "10"}, {"max_rh", "80"}, {"mws", "5"}, {"nws", "4"}},
+      {{"avg_tc", "21.5"},
+       {"avg_rh", "55"},
+       {"ash", "8"},
+       {"msh", "12"},
+       {"ra", "30"},
+       {"dws", "10"},
+       {"max_rh", "80"},
+       {"mws", "5"},
+       {"nws", "4"}},
       {{"nws", "7"}},
   };
   for (int m = 1; m <= 12; ++m) {
@@ -434,13 +480,15 @@ TEST_F(ClimateGridTest, TheEditorLiesOverTheClickedCellShiftedByItsColumnsDiviso
 TEST_F(ClimateGridTest, KeysOnTheGridNeverSendTheEditorsTextToAnotherCell) {
   struct Case {
     const char* what;
-    int key;          // pressed on the grid, which has the focus after the click
-    int otherRow;     // the cell the current cell would reach
+    int key;       // pressed on the grid, which has the focus after the click
+    int otherRow;  // the cell the current cell would reach
     int otherCol;
+    const char* cell;  // March's temperature after 9 is typed into the editor
   };
   const Case cases[] = {
-      {"a digit, which starts the text of January's humidity", Qt::Key_5, 1, 2},
-      {"the arrow down", Qt::Key_Down, 4, 1},
+      // The digit begins the edit of the current cell; it looks for no cell.
+      {"a digit, which starts the text of January's humidity", Qt::Key_5, 1, 2, "59"},
+      {"the arrow down", Qt::Key_Down, 4, 1, "139"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -453,7 +501,7 @@ TEST_F(ClimateGridTest, KeysOnTheGridNeverSendTheEditorsTextToAnotherCell) {
     Settle();
     EXPECT_EQ(form_->Text1->geometry(), editor) << "the editor stays over its cell";
     TypeInEditor("9");
-    EXPECT_EQ(Cell(3, 1), "139");
+    EXPECT_EQ(Cell(3, 1), c.cell);
     EXPECT_EQ(Cell(c.otherRow, c.otherCol), other);
     form_->Unload();
   }
@@ -483,7 +531,8 @@ TEST_F(ClimateGridTest, TheEditorFollowsItsCellWhenTheGridScrollsAndHidesWithIt)
                     QPoint(before.center().x(), before.top() + 2));
   ASSERT_TRUE(form_->Text1->isVisible());
   QTest::qWait(QApplication::doubleClickInterval() + 300);
-  const QRect cell = grid->visualRect(index).translated(grid->viewport()->mapTo(form_.get(), QPoint()));
+  const QRect cell =
+      grid->visualRect(index).translated(grid->viewport()->mapTo(form_.get(), QPoint()));
   ASSERT_NE(cell.top(), before.translated(grid->viewport()->mapTo(form_.get(), QPoint())).top())
       << "the grid scrolled";
   EXPECT_TRUE(form_->Text1->isVisible());
@@ -548,5 +597,200 @@ TEST_F(ClimateGridTest, QuitWritesNothing) {
   EXPECT_FALSE(form_->isVisible());
   EXPECT_EQ(FarmMonths().size(), 0u);
 }
+
+// From the keyboard alone: the key that brings the editor over the current cell, what is typed
+// into it then, and the cell's text.
+struct EditByKeys {
+  const char* name;
+  Qt::Key key;
+  const char* typed;
+  const char* cell;
+};
+
+void PrintTo(const EditByKeys& c, std::ostream* os) { *os << c.name; }
+
+class ClimateKeyboardTest : public ClimateGridTest,
+                            public ::testing::WithParamInterface<EditByKeys> {};
+
+TEST_P(ClimateKeyboardTest, AValueTypedWithTheKeyboardAloneLandsInTheChosenCellOfTheChosenFarm) {
+  const EditByKeys& c = GetParam();
+  // A second farm of the same directorate, with the same months.
+  for (int m = 1; m <= 12; ++m) {
+    Exec("insert into climate_table (gid, did, fid, month, avg_tc, ra, nws) values (10, 100, 2, " +
+         std::to_string(m) + ", 30, 20, 6)");
+  }
+  const std::string otherFarm =
+      "select * from climate_table where gid = 10 and did = 100 and fid = 2 order by month";
+  const auto otherBefore = guitest::StoredRows(otherFarm);
+  Open();
+  TabToGrid();
+  // March's night wind, offered from the reference months.
+  ArrowTo(3, 9);
+  ASSERT_EQ(Cell(3, 9), "4");
+
+  Press(c.key);
+  ASSERT_TRUE(form_->Text1->isVisible());
+  ASSERT_EQ(QApplication::focusWidget(), form_->Text1) << "the editor has the focus";
+  EXPECT_EQ(AccessibleName(form_->Text1), "مارس، سرعة الرياح الليلية(ك/ساعة)");
+  TypeKeys(form_->Text1, c.typed);
+  EXPECT_EQ(Cell(3, 9), c.cell);
+
+  // Enter gives the focus back to the grid, on the same cell.
+  Press(Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), form_->MSFlexGrid2);
+  EXPECT_FALSE(form_->Text1->isVisible());
+  EXPECT_EQ(form_->MSFlexGrid2->Row(), 3);
+  EXPECT_EQ(form_->MSFlexGrid2->Col(), 9);
+
+  // Tab leaves the grid for Save, which Enter presses.
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), form_->Save);
+  dialogs_.Queue(guitest::Answer::Ok);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(dialogs_.Texts(), std::vector<std::string>{kSaved});
+  const auto months = FarmMonths();
+  ASSERT_EQ(months.size(), 12u);
+  EXPECT_EQ(months[2],
+            (std::vector<std::string>{"3", "13", "53", "8", "12", "23", "10", "80", "5", c.cell}));
+  EXPECT_EQ(months[1][9], "4");
+  EXPECT_EQ(months[3][9], "4");
+  EXPECT_EQ(months[2][8], "5") << "the cell beside it";
+  EXPECT_EQ(guitest::StoredRows(otherFarm), otherBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ClimateKeyboardTest,
+                         ::testing::Values(
+                             // The editor comes with its text selected: what is typed replaces it.
+                             EditByKeys{"Enter", Qt::Key_Return, "42", "42"},
+                             EditByKeys{"KeypadEnter", Qt::Key_Enter, "42", "42"},
+                             EditByKeys{"F2", Qt::Key_F2, "42", "42"},
+                             EditByKeys{"Space", Qt::Key_Space, "42", "42"},
+                             // A digit typed on the grid is the first typed into the editor.
+                             EditByKeys{"TypedDigit", Qt::Key_7, "5", "75"}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(ClimateGridTest, LeavingTheEditorByKeyGivesTheFocusBackToTheGridOnItsCell) {
+  struct Leave {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const Leave leaves[] = {{"Escape", Qt::Key_Escape, {}},
+                          {"Tab", Qt::Key_Tab, {}},
+                          {"Shift+Tab", Qt::Key_Tab, Qt::ShiftModifier},
+                          {"Backtab", Qt::Key_Backtab, Qt::ShiftModifier}};
+  ChooseFarm(10, 101, 4);
+  for (const Leave& leave : leaves) {
+    SCOPED_TRACE(leave.what);
+    Open();
+    TabToGrid();
+    ArrowTo(2, 4);
+    Press(Qt::Key_F2);
+    ASSERT_EQ(QApplication::focusWidget(), form_->Text1);
+    TypeKeys(form_->Text1, "3");
+    Press(leave.key, 1, leave.modifiers);
+    EXPECT_EQ(QApplication::focusWidget(), form_->MSFlexGrid2);
+    EXPECT_FALSE(form_->Text1->isVisible());
+    EXPECT_EQ(form_->MSFlexGrid2->Row(), 2);
+    EXPECT_EQ(form_->MSFlexGrid2->Col(), 4);
+    EXPECT_EQ(Cell(2, 4), "3");
+    EXPECT_EQ(Cell(2, 3), "");
+    form_->Unload();
+  }
+
+  // A letter brings the error; when it closes, the focus is on the grid, on the same cell.
+  Open();
+  TabToGrid();
+  ArrowTo(5, 2);
+  Press(Qt::Key_Return);
+  TypeKeys(form_->Text1, "6");
+  TypeKeys(form_->Text1, "a");
+  EXPECT_EQ(dialogs_.Texts(), std::vector<std::string>{kLetters});
+  Activate();
+  Settle();
+  EXPECT_EQ(QApplication::focusWidget(), form_->MSFlexGrid2);
+  EXPECT_FALSE(form_->Text1->isVisible());
+  EXPECT_EQ(form_->MSFlexGrid2->Row(), 5);
+  EXPECT_EQ(form_->MSFlexGrid2->Col(), 2);
+  EXPECT_EQ(Cell(5, 2), "6");
+}
+
+TEST_F(ClimateGridTest, TheEditorIsNamedByTheMonthAndColumnOfItsCell) {
+  Open();
+  for (const auto& [row, col, name] : {std::tuple{1, 1, "يناير، متوسط درجة الحرارة(درجة)"},
+                                       std::tuple{12, 5, "ديسمبر، الاشعاع الذاتى(وحدة)"},
+                                       std::tuple{7, 2, "يوليو، متوسط الرطوبة النسبية(%)"}}) {
+    ClickCell(row, col);
+    ASSERT_TRUE(form_->Text1->isVisible());
+    EXPECT_EQ(AccessibleName(form_->Text1), name);
+  }
+}
+
+// The room of a small screen: 1024 x 768 at 150 %, and 800 x 600.
+struct SmallScreen {
+  const char* name;
+  QRect available;
+};
+
+void PrintTo(const SmallScreen& c, std::ostream* os) { *os << c.name; }
+
+class ClimateSmallScreenTest : public ClimateGridTest,
+                               public ::testing::WithParamInterface<SmallScreen> {
+ protected:
+  void TearDown() override {
+    ClimateGridTest::TearDown();
+    forms::SetScreenRoom(std::nullopt);
+  }
+
+  // Whether the whole of a part of a control (in its own coordinates) is seen in the window.
+  bool Seen(QWidget* control, const QRect& part) const {
+    QRect seen(control->mapTo(form_.get(), part.topLeft()), part.size());
+    for (QWidget* up = control; up != form_.get(); up = up->parentWidget()) {
+      seen &= QRect(up->mapTo(form_.get(), QPoint(0, 0)), up->size());
+    }
+    return seen.size() == part.size();
+  }
+  bool CurrentCellSeen() const {
+    auto* grid = form_->MSFlexGrid2;
+    const QRect cell = grid->visualRect(grid->currentIndex());
+    return Seen(grid->viewport(), cell);
+  }
+};
+
+TEST_P(ClimateSmallScreenTest, TheFormStaysInTheRoomAndTheKeyboardKeepsWhatItReachesInView) {
+  const QMargins frame(4, 30, 4, 4);
+  forms::SetScreenRoom(forms::ScreenRoom{GetParam().available, frame});
+  Open();
+  EXPECT_TRUE(GetParam().available.contains(form_->geometry().marginsAdded(frame)))
+      << "the window with its title bar and borders is on the screen";
+
+  TabToGrid();
+  EXPECT_TRUE(CurrentCellSeen());
+  for (int col = 2; col <= 9; ++col) {
+    Press(Qt::Key_Left);
+    ASSERT_EQ(form_->MSFlexGrid2->Col(), col);
+    EXPECT_TRUE(CurrentCellSeen()) << "column " << col;
+  }
+  for (int row = 2; row <= 12; ++row) {
+    Press(Qt::Key_Down);
+    EXPECT_TRUE(CurrentCellSeen()) << "month " << row;
+  }
+  Press(Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), form_->Text1);
+  EXPECT_TRUE(Seen(form_->Text1, form_->Text1->rect())) << "the editor over December's cell";
+  Press(Qt::Key_Return);
+
+  // Save and Quit, reached by Tab, are in view.
+  for (QWidget* button : std::initializer_list<QWidget*>{form_->Save, form_->Quit}) {
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    EXPECT_TRUE(Seen(button, button->rect())) << button->objectName().toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, ClimateSmallScreenTest,
+                         ::testing::Values(SmallScreen{"At150Percent", QRect(0, 0, 683, 512)},
+                                           SmallScreen{"Screen800x600", QRect(0, 0, 800, 600)}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace

@@ -38,7 +38,7 @@ class SmallScreenTest : public guitest::StartFormTest {
 };
 
 TEST_F(SmallScreenTest, TheStartFormIsOnTheScreenWithItsMenuAndEveryControlInReach) {
-  const QRect framed(form_->pos(), form_->size().grownBy(kFrame));
+  const QRect framed = form_->geometry().marginsAdded(kFrame);
   EXPECT_TRUE(kSmallScreen.contains(framed));
   auto* bar = form_->findChild<QMenuBar*>();
   ASSERT_NE(bar, nullptr);

@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <string>
+#include <vector>
 
 #include "platform/forms/cell_grid.h"
 #include "platform/forms/form.h"
@@ -118,7 +120,8 @@ TEST(CellGrid, WrappedHeadingsTakeTwoLinesAndTheWholeGridShowsWithoutScrollBars)
   const QFontMetrics metrics = grid->fontMetrics();
   EXPECT_LT(grid->ColWidth(1), metrics.horizontalAdvance(heading) * 15) << "narrower than a line";
   const QRect cell(0, 0, grid->columnWidth(0), grid->horizontalHeader()->height());
-  EXPECT_TRUE(cell.contains(metrics.boundingRect(cell, Qt::AlignCenter | Qt::TextWordWrap, heading)))
+  EXPECT_TRUE(
+      cell.contains(metrics.boundingRect(cell, Qt::AlignCenter | Qt::TextWordWrap, heading)))
       << "the heading shows whole on its lines";
 
   grid->resize(forms::Twips(grid->WholeWidth()), forms::Twips(grid->WholeHeight()));
@@ -162,9 +165,47 @@ TEST(CellGrid, TypingLooksForNoCellAndScrollingIsTold) {
   QApplication::processEvents();
   EXPECT_GT(scrolls, 0);
   EXPECT_LT(grid->RowPos(2), top);
-  EXPECT_EQ(grid->RowPos(2),
-            grid->viewport()->mapTo(grid, f.CellRect(2, 1).topLeft()).y() * 15);
+  EXPECT_EQ(grid->RowPos(2), grid->viewport()->mapTo(grid, f.CellRect(2, 1).topLeft()).y() * 15);
   EXPECT_FALSE(grid->CellInView(1, 1));
+}
+
+TEST(CellGrid, EnterF2SpaceAndTypedCharactersAskForTheCurrentCellsEdit) {
+  GridForm f;
+  std::vector<std::string> asked;
+  QObject::connect(f.grid, &forms::CellGrid::EditKey,
+                   [&asked](const std::string& typed) { asked.push_back(typed); });
+  f.Click(2, 2);
+  struct Case {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::vector<std::string> asked;  // what EditKey carried; nothing when it did not come
+  };
+  const Case cases[] = {
+      {"Enter", Qt::Key_Return, {}, {""}},
+      {"the keypad's Enter", Qt::Key_Enter, Qt::KeypadModifier, {""}},
+      {"F2", Qt::Key_F2, {}, {""}},
+      {"Space", Qt::Key_Space, {}, {""}},
+      {"a digit", Qt::Key_7, {}, {"7"}},
+      {"a letter", Qt::Key_A, {}, {"a"}},
+      {"Ctrl with a letter", Qt::Key_C, Qt::ControlModifier, {}},
+      {"Alt with a letter", Qt::Key_X, Qt::AltModifier, {}},
+      {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    asked.clear();
+    QTest::keyClick(f.grid, c.key, c.modifiers);
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(f.grid->Row(), 2) << "the current cell stays";
+    EXPECT_EQ(f.grid->Col(), 2);
+  }
+  // The arrows move the current cell and ask for nothing.
+  asked.clear();
+  QTest::keyClick(f.grid, Qt::Key_Down);
+  EXPECT_EQ(f.grid->Row(), 3);
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(f.clicks, 1) << "no key is a click";
 }
 
 TEST(CellGrid, ColumnAlignment) {

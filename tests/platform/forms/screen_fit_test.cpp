@@ -4,9 +4,11 @@
 #include <ostream>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
 #include <memory>
@@ -47,8 +49,8 @@ struct BigForm {
     }
   }
   ~BigForm() { form.Unload(); }
-  // The window with its frame, where the room's frame puts it.
-  QRect Framed() const { return QRect(form.pos(), form.size().grownBy(kFrame)); }
+  // The window with its frame around its client area, as the room's frame puts it.
+  QRect Framed() const { return form.geometry().marginsAdded(kFrame); }
   // Whether the whole control can be seen in the form's window.
   bool InView(QWidget* control) const {
     QRect seen(control->mapTo(&form, QPoint(0, 0)), control->size());
@@ -163,6 +165,45 @@ TEST_F(ScreenFitTest, TheMenuBarStaysAboveTheScrollingControlsAcrossTheWholeForm
       << "the controls keep their places below the bar";
 }
 
+TEST_F(ScreenFitTest, ATableLargerThanTheViewKeepsItsCurrentCellInViewAsTheArrowsMoveIt) {
+  Room(QRect(0, 0, 400, 300));
+  forms::Form form;
+  form.setWindowTitle("جدول كبير");
+  form.SetBorder(forms::Border::FixedSingle, false, false);
+  form.SetClientSizeTwips(12300, 10500);
+  // A table shown whole, as the climate grid is: it does not scroll itself.
+  auto* table = new QTableWidget(20, 12, &form);
+  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->horizontalHeader()->setDefaultSectionSize(60);
+  table->verticalHeader()->setDefaultSectionSize(30);
+  table->setGeometry(20, 20, 780, 660);
+  ASSERT_TRUE(guitest::ShowActive(form));
+  auto cellSeen = [&] {
+    const QRect cell = table->visualRect(table->currentIndex());
+    QRect seen(table->viewport()->mapTo(&form, cell.topLeft()), cell.size());
+    for (QWidget* up = table->viewport(); up != &form; up = up->parentWidget()) {
+      seen &= QRect(up->mapTo(&form, QPoint(0, 0)), up->size());
+    }
+    return seen.size() == cell.size();
+  };
+  table->setCurrentCell(0, 0);
+  table->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(cellSeen());
+  // Right to left: the next column is to the left.
+  for (int col = 1; col < 12; ++col) {
+    QTest::keyClick(table, Qt::Key_Left);
+    ASSERT_EQ(table->currentColumn(), col);
+    EXPECT_TRUE(cellSeen()) << "column " << col;
+  }
+  for (int row = 1; row < 20; ++row) {
+    QTest::keyClick(table, Qt::Key_Down);
+    ASSERT_EQ(table->currentRow(), row);
+    EXPECT_TRUE(cellSeen()) << "row " << row;
+  }
+  form.Unload();
+}
+
 TEST_F(ScreenFitTest, AFormPlacedPartlyOffTheScreenIsMovedOntoIt) {
   const QRect available(0, 24, 1024, 744);
   Room(available);
@@ -172,7 +213,7 @@ TEST_F(ScreenFitTest, AFormPlacedPartlyOffTheScreenIsMovedOntoIt) {
     ASSERT_TRUE(guitest::ShowActive(f.form));
     EXPECT_TRUE(available.contains(f.Framed())) << designed.x() << ", " << designed.y();
     EXPECT_EQ(f.form.size(), QSize(600, 450));
-    if (available.contains(QRect(designed, f.Framed().size()))) {
+    if (available.contains(QRect(designed, f.form.size()).marginsAdded(kFrame))) {
       EXPECT_EQ(f.form.pos(), designed) << "a form that is on the screen stays where it is";
     }
   }
