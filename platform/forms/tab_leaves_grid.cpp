@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QChildEvent>
 #include <QKeyEvent>
 
 namespace forms {
@@ -15,19 +16,27 @@ bool IsTab(const QKeyEvent& key) {
   return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
 }
 
-// Lives as long as its grid. A cell's editor would take Tab for the next cell of the grid: the
-// editor is watched from the moment it has the focus, when the grid's own watch of it is in
-// place, so that this one sees the key first.
+// Lives as long as its grid. The cells' editors are made on the grid's viewport; the grid
+// watches each from its making on and would take Tab for the next cell. This watch of an editor
+// moves ahead of the grid's when the editor takes the focus, so that it sees the key first.
 class TabLeavesGrid : public QObject {
  public:
-  explicit TabLeavesGrid(QAbstractItemView& grid) : QObject(&grid), grid_(grid) {
+  explicit TabLeavesGrid(QAbstractItemView& grid)
+      : QObject(&grid), grid_(grid), viewport_(grid.viewport()) {
     grid_.setTabKeyNavigation(false);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { WatchEditor(now); });
+    viewport_->installEventFilter(this);
   }
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == viewport_) {
+      if (event->type() == QEvent::ChildAdded) {
+        QObject* editor = static_cast<QChildEvent*>(event)->child();
+        if (editor->isWidgetType()) editor->installEventFilter(this);
+      }
+      return false;
+    }
+    if (event->type() == QEvent::FocusIn) watched->installEventFilter(this);
     if (event->type() != QEvent::KeyPress) return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (!IsTab(key)) return false;
@@ -44,14 +53,8 @@ class TabLeavesGrid : public QObject {
   }
 
  private:
-  void WatchEditor(QWidget* now) {
-    QWidget* editor = grid_.indexWidget(grid_.currentIndex());
-    if (now != nullptr && editor != nullptr && (now == editor || editor->isAncestorOf(now))) {
-      now->installEventFilter(this);
-    }
-  }
-
   QAbstractItemView& grid_;
+  QWidget* viewport_;
 };
 
 }  // namespace
