@@ -15,6 +15,7 @@
 #include "platform/forms/arabic_locale.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/datasource.h"
+#include "platform/forms/tab_leaves_grid.h"
 #include "platform/forms/text_centre.h"
 #include "platform/forms/text_length.h"
 
@@ -474,6 +475,7 @@ BoundGrid::BoundGrid(QWidget* parent)
   view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   view_->horizontalHeader()->setStretchLastSection(false);
   view_->setCornerButtonEnabled(false);
+  LetTabLeave(*view_);
 }
 
 void BoundGrid::SetCaption(const std::string& caption) {

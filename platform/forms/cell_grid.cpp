@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/forms/tab_leaves_grid.h"
 #include "platform/forms/twips.h"
 
 namespace forms {
@@ -30,7 +31,7 @@ CellGrid::CellGrid(QWidget* parent) : QTableWidget(parent) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
-  setTabKeyNavigation(false);
+  LetTabLeave(*this);
   setWordWrap(false);
   setCornerButtonEnabled(false);
 
