@@ -3,13 +3,15 @@
 // side in a child process of its own).
 //
 //   bench_db            all measures
-//   bench_db walks|finds|memory                   one of them
+//   bench_db walks|walk-back|finds|memory         one of them
 //   bench_db child-raw|child-recordset DBFILE QUERY   one walk, for the memory measure
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "bench/bench_util.h"
 #include "platform/db/database.h"
@@ -112,6 +114,55 @@ void Walks() {
                                 15, [&, q = query] { sink = sink + LayerWalk(*database, q); },
                                 [&, q = query] { sink = sink + RawWalk(raw, q); }));
   }
+  sqlite3_close(raw);
+}
+
+// A walk back from the last row to the first over one farm's rows among another's: each row
+// is read by its key (as a grid scrolled back reads it), and checked to be one the query still
+// selects. The raw loop reads the same rows by the same keys, the query's keys read before.
+void WalkBack() {
+  const std::string path = MakeDatabase(20000, 2);
+  auto database = db::Database::Open(path);
+  sqlite3* raw = bench::OpenLikeTheLayer(path);
+  const std::string farm = "select * from irrigation_op_table where gid = 3 and did = 7 and fid = 2";
+  std::vector<std::int64_t> keys;
+  {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(raw, ("select rowid" + farm.substr(8)).c_str(), -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) keys.push_back(sqlite3_column_int64(st, 0));
+    sqlite3_finalize(st);
+  }
+  auto rs = database->OpenRecordset(farm);
+  rs->MoveLast();
+  const auto rawBack = [&] {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(raw, "select * from irrigation_op_table where rowid = ?", -1, &st, nullptr);
+    double sum = 0;
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+      sqlite3_bind_int64(st, 1, *key);
+      if (sqlite3_step(st) != SQLITE_ROW) throw std::runtime_error("no row");
+      sum += static_cast<double>(sqlite3_column_int64(st, 3));
+      sum += sqlite3_column_double(st, 7);
+      const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, 4));
+      sum += static_cast<double>(std::string(p != nullptr ? p : "").size());
+      sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sink = sink + sum;
+  };
+  const auto layerBack = [&] {
+    double sum = 0;
+    for (rs->MoveLast(); !rs->Bof(); rs->MovePrevious()) {
+      sum += rs->Field("ioid").AsNumber();
+      sum += rs->Field("water_qty").AsNumber();
+      sum += static_cast<double>(rs->Field("advisor").AsText().size());
+    }
+    sink = sink + sum;
+  };
+  bench::PrintRatio(
+      "walk back over one farm's " + std::to_string(keys.size()) +
+          " rows among another's, each read by its key, vs the raw loop by the same keys",
+      bench::TimeInTurns(15, layerBack, rawBack));
   sqlite3_close(raw);
 }
 
@@ -222,6 +273,7 @@ int main(int argc, char** argv) {
     // One measure alone when named.
     const std::string only = argc == 2 ? argv[1] : "";
     if (only.empty() || only == "walks") Walks();
+    if (only.empty() || only == "walks" || only == "walk-back") WalkBack();
     if (only.empty() || only == "finds") Finds();
     if (only.empty() || only == "memory") Memory();
     return 0;
