@@ -66,7 +66,7 @@ std::vector<Case> Cases() {
       {"negative and extreme keys", Join(Join({kLowest, -5, -1, 0, 3}, Run(kHighest - 200, 128, 1)), {kHighest}), true},
       {"extremes in one block", Join(Run(kHighest - 126, 127, 1), {kLowest}), false},
       {"the lowest and the highest key side by side in one block",
-       Join(Join({kLowest}, Run(-3, 126, 1)), {kHighest}), true},
+       Join(Join({kLowest}, Run(0, 126, 1)), {kHighest}), true},
       {"an order by another column", Join(Run(900, 200, -3), Run(10, 200, 7)), false},
   };
 }
