@@ -18,8 +18,8 @@ void NameByLabel(QWidget* control, const QString& caption);
 // value) is the message, and is told of the alert when the window is shown.
 void AnnounceAsAlert(QWidget* window, QLabel* message);
 
-// Gives the toolkit the program's own interfaces (the editable lists', the tables'); once, at
-// start.
+// Gives the toolkit the program's own interfaces (the editable lists', the tables', the
+// alerts'); once, at start.
 void InstallAccessibility();
 
 }  // namespace forms
