@@ -6,6 +6,7 @@
 
 #include "farmdb/operations/frmRep.h"
 #include "farmdb/shell/Module1.h"
+#include "farmdb/shell/bidi_text.h"
 #include "farmdb/shell/messages.h"
 #include "platform/db/transaction.h"
 #include "platform/forms/datasource.h"
@@ -96,7 +97,8 @@ void frmRep::EndReport() {
   try {
     const std::optional<forms::HandedOver> handed = HandOverReport(printer_, this);
     if (handed && handed->toFile) {
-      forms::MsgBox(kSavedToFile + handed->where, forms::MsgButtons::Ok,
+      // The path reads left to right inside the Arabic sentence, its folders in their order.
+      forms::MsgBox(kSavedToFile + IsolatedLeftToRight(handed->where), forms::MsgButtons::Ok,
                     forms::MsgIcon::Information, kNoticeTitle, this);
     }
   } catch (const forms::PrintError& error) {

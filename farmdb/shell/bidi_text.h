@@ -9,9 +9,15 @@ namespace farmdb {
 inline std::string Isolated(const std::string& text) { return "\u2068" + text + "\u2069"; }
 
 // Isolated left to right whatever letters it holds (a path, whose folders may bear Arabic
-// names).
+// names). Each '/' is followed by a left-to-right mark: a slash between two Arabic names would
+// otherwise join them into one right-to-left run and show the two folders the wrong way round.
 inline std::string IsolatedLeftToRight(const std::string& text) {
-  return "\u2066" + text + "\u2069";
+  std::string shown = "\u2066";
+  for (const char c : text) {
+    shown += c;
+    if (c == '/') shown += "\u200E";
+  }
+  return shown + "\u2069";
 }
 
 }  // namespace farmdb

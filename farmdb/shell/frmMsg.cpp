@@ -4,7 +4,9 @@
 
 #include "farmdb/shell/Module1.h"
 #include "farmdb/shell/message_icons.h"
+#include "platform/forms/accessibility.h"
 #include "platform/forms/fonts.h"
+#include "platform/forms/msgbox.h"
 #include "platform/forms/twips.h"
 
 namespace farmdb {
@@ -31,18 +33,20 @@ frmMsg::frmMsg() : forms::Form(forms::Form::DialogOwner()) {
   txtMsg->setWordWrap(true);
   txtMsg->setFont(forms::DesignFont("Simplified Arabic", 12, true));
   txtMsg->SetColors(forms::Rgb(0, 0, 255), forms::Rgb(255, 255, 192));
+  // A screen reader announces the dialog as an alert with its message, not the title alone.
+  forms::AnnounceAsAlert(this, txtMsg);
 
   PicE = new forms::PictureBox(this);
   PicE->setObjectName("PicE");
   PicE->setGeometry(TwipsRect(0, 120, 495, 495));
   PicE->setPixmap(ErrorPicture(32));
-  PicE->setAccessibleName("خطأ");
+  PicE->setAccessibleName(QString::fromStdString(forms::MsgIconName(forms::MsgIcon::Critical)));
 
   PicI = new forms::PictureBox(this);
   PicI->setObjectName("PicI");
   PicI->setGeometry(TwipsRect(0, 120, 555, 540));
   PicI->setPixmap(InformationPicture(32));
-  PicI->setAccessibleName("معلومة");
+  PicI->setAccessibleName(QString::fromStdString(forms::MsgIconName(forms::MsgIcon::Information)));
 
   const QFont buttonFont = forms::DesignFont("Simplified Arabic", 12, true);
   auto makeButton = [&](const char* name, const char* caption, int left, int width) {

@@ -62,7 +62,7 @@ class frmAss : public forms::Form {
   // The first of the four range tests of an update that fails, as its message, then the test
   // of every number.
   Refusal UpdateRefusal() const;
-  // The message of the first box stored as a number whose number no double holds.
+  // The numeric message when a box stored as a number holds a number no double holds.
   Refusal NumberRefusal() const;
   // Hands the farm's key and the eight boxes to the row being added or edited.
   void WriteAssessment(db::Recordset& row) const;

@@ -68,13 +68,12 @@ void frmAss::WriteAssessment(db::Recordset& row) const {
 
 Refusal frmAss::NumberRefusal() const {
   // A box stored as a number whose number no double holds would be stored as an infinity: it
-  // is refused with its range's message, or the message of a number typed wrong.
+  // is refused as a number typed wrong. Not with a range's message: Save tests no range, and
+  // Update has tested the ranges before.
   for (const forms::BoxDecl& decl : boxes_.Decls()) {
-    if (decl.store != forms::Store::Number || rt::ValFits(boxes_.Text(decl.control))) continue;
-    for (const RangeTest& test : kRangeTests) {
-      if (this->*test.box == boxes_.TextBoxOf(decl.control)) return test.refusal;
+    if (decl.store == forms::Store::Number && !rt::ValFits(boxes_.Text(decl.control))) {
+      return kEnterNumber;
     }
-    return kEnterNumber;
   }
   return std::nullopt;
 }

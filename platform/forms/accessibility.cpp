@@ -4,7 +4,10 @@
 #include <QAbstractScrollArea>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 
 #include "platform/forms/accessible_grid.h"
@@ -62,7 +65,47 @@ class AccessibleList : public QAccessibleWidget {
   }
 };
 
+// The property that marks a window standing for one message: the label that shows it.
+constexpr const char* kAlertMessage = "forms_alertMessage";
+
+// A window that stands for one message: an alert named by its title, the message its
+// description and its value (the toolkit's message box gives its text as the value).
+class AccessibleAlert : public QAccessibleWidget {
+ public:
+  AccessibleAlert(QWidget* window, QLabel* message)
+      : QAccessibleWidget(window, QAccessible::AlertMessage), message_(message) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if ((kind == QAccessible::Description || kind == QAccessible::Value) && message_ != nullptr) {
+      return message_->text();
+    }
+    return QAccessibleWidget::text(kind);
+  }
+
+ private:
+  QPointer<QLabel> message_;
+};
+
+// Tells a screen reader of the alert when its window is shown, as the toolkit's message box
+// does.
+class AlertShown : public QObject {
+ public:
+  explicit AlertShown(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == parent() && event->type() == QEvent::Show) {
+      QAccessibleEvent shown(watched, QAccessible::Alert);
+      QAccessible::updateAccessibility(&shown);
+    }
+    return false;
+  }
+};
+
 QAccessibleInterface* ProgramInterfaces(const QString& className, QObject* object) {
+  if (auto* message = qvariant_cast<QLabel*>(object->property(kAlertMessage));
+      message != nullptr && object->isWidgetType()) {
+    return new AccessibleAlert(static_cast<QWidget*>(object), message);
+  }
   if (className == QLatin1String("forms::PickList") && object->isWidgetType()) {
     return new AccessibleList(static_cast<QWidget*>(object));
   }
@@ -84,6 +127,11 @@ void NameByLabel(QWidget* control, const QString& caption) {
     area->verticalScrollBar()->setAccessibleName(name);
     area->horizontalScrollBar()->setAccessibleName(name);
   }
+}
+
+void AnnounceAsAlert(QWidget* window, QLabel* message) {
+  window->setProperty(kAlertMessage, QVariant::fromValue(message));
+  new AlertShown(window);
 }
 
 void InstallAccessibility() {

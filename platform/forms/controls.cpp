@@ -3,10 +3,33 @@
 #include <QDate>
 #include <QKeyEvent>
 #include <QTextCharFormat>
+#include <utility>
 
+#include "platform/forms/accessibility.h"
 #include "platform/forms/arabic_locale.h"
 
 namespace forms {
+
+namespace {
+
+// Names the calendar and the parts of it a user reaches: the toolkit leaves the month's arrows,
+// the year's box and the table of days without a name (the month and year buttons are named
+// by what they show).
+void NameCalendarParts(QCalendarWidget* calendar) {
+  calendar->setAccessibleName(QStringLiteral("التقويم"));
+  const std::pair<const char*, const char*> parts[] = {
+      {"qt_calendar_prevmonth", "الشهر السابق"},  {"qt_calendar_nextmonth", "الشهر التالي"},
+      {"qt_calendar_yearedit", "السنة"},          {"qt_spinbox_lineedit", "السنة"},
+      {"qt_calendar_calendarview", "أيام الشهر"},
+  };
+  for (const auto& [part, name] : parts) {
+    if (auto* control = calendar->findChild<QWidget*>(QLatin1String(part))) {
+      NameByLabel(control, QString::fromUtf8(name));
+    }
+  }
+}
+
+}  // namespace
 
 Label::Label(QWidget* parent) : QLabel(parent) {
   setWordWrap(true);
@@ -76,6 +99,7 @@ Calendar::Calendar(QWidget* parent) : QCalendarWidget(parent) {
   }
   setGridVisible(true);
   setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  NameCalendarParts(this);
   connect(this, &QCalendarWidget::clicked, this, [this](QDate) { emit Click(); });
   connect(this, &QCalendarWidget::activated, this, [this](QDate) { emit Click(); });
 }

@@ -1,11 +1,24 @@
 #include "platform/forms/msgbox.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "platform/forms/form.h"
 
 namespace forms {
+
+std::string MsgIconName(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::Critical:
+      return "خطأ";
+    case MsgIcon::Information:
+      return "معلومة";
+    case MsgIcon::None:
+      break;
+  }
+  return {};
+}
 
 MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                  const std::string& title, QWidget* parent) {
@@ -14,6 +27,7 @@ MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
   box.setLayoutDirection(Qt::RightToLeft);
   box.setWindowTitle(QString::fromStdString(title));
   box.setText(QString::fromStdString(text));
+  box.setAccessibleDescription(box.text());
   switch (icon) {
     case MsgIcon::Information:
       box.setIcon(QMessageBox::Information);
@@ -24,6 +38,10 @@ MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
     case MsgIcon::None:
       box.setIcon(QMessageBox::NoIcon);
       break;
+  }
+  // The toolkit leaves the picture without a name.
+  if (auto* picture = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
+    picture->setAccessibleName(QString::fromStdString(MsgIconName(icon)));
   }
   QPushButton* yes = nullptr;
   QPushButton* no = nullptr;

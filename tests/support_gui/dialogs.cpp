@@ -56,6 +56,18 @@ ShownDialog ReadDialog(QWidget* dialog) {
     const bool info = i && i->isVisibleTo(dialog);
     shown.picture = error && info ? "both" : error ? "error" : info ? "information" : "";
   }
+  if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(dialog)) {
+    shown.role = face->role();
+    shown.name = face->text(QAccessible::Name).toStdString();
+    shown.description = face->text(QAccessible::Description).toStdString();
+  }
+  for (auto* picture : dialog->findChildren<QLabel*>()) {
+    if (picture->isVisibleTo(dialog) && !picture->pixmap().isNull()) {
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(picture);
+      shown.pictureNames.push_back(face != nullptr ? face->text(QAccessible::Name).toStdString()
+                                                   : std::string());
+    }
+  }
   for (auto* button : dialog->findChildren<QAbstractButton*>()) {
     if (button->isVisibleTo(dialog)) shown.buttons.push_back(button->text().toStdString());
     if (button->hasFocus()) shown.focused = button->text().toStdString();

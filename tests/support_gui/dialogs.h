@@ -1,6 +1,7 @@
 #pragma once
 // Answers the modal dialogs that handlers show, and records what each showed, so that a
 // handler that asks can be run end to end in a test.
+#include <QAccessible>
 #include <QObject>
 #include <QTimer>
 #include <deque>
@@ -23,6 +24,12 @@ struct ShownDialog {
   std::string focused;               // caption of the button that has the focus
   std::string owner;                 // object name of the window it belongs to, "" for none
   bool dialogWindow = false;         // a dialog window (no taskbar entry of its own)
+  // What a screen reader is told of it: what it is, its name and description, and the names
+  // of the pictures it shows.
+  QAccessible::Role role = QAccessible::NoRole;
+  std::string name;
+  std::string description;
+  std::vector<std::string> pictureNames;
 };
 
 class DialogAnswerer : public QObject {

@@ -9,6 +9,7 @@
 #include "tests/farmdb/operations/report_fixture.h"
 #include "tests/support/pdf_words.h"
 #include "tests/support_gui/ink.h"
+#include "tests/support_gui/visual_order.h"
 
 namespace reptest {
 namespace {
@@ -160,7 +161,14 @@ TEST_F(ReportFormTest, ClosingTheFormHandsThePagesOverAndSaysWhereTheFileIs) {
   const std::string pdf = dir_.File("تقرير العمليات.pdf");
   ASSERT_EQ(dialogs_.Shown().size(), 1u);
   EXPECT_EQ(dialogs_.Shown()[0].title, "معلومة");
-  EXPECT_EQ(dialogs_.Shown()[0].text, "لا توجد طابعة مثبتة، فحفظ التقرير في الملف: " + pdf);
+  // The path is isolated left to right after the Arabic sentence, and reads so: its folders
+  // and its name in their order.
+  const std::string shown = dialogs_.Shown()[0].text;
+  EXPECT_EQ(shown.rfind("لا توجد طابعة مثبتة، فحفظ التقرير في الملف: \u2066", 0), 0u) << shown;
+  EXPECT_TRUE(shown.ends_with("\u2069")) << shown;
+  EXPECT_EQ(guitest::PathPartsFromTheLeft(shown, pdf), guitest::PathParts(pdf));
+  EXPECT_EQ(dialogs_.Shown()[0].description, shown);
+  EXPECT_EQ(dialogs_.Shown()[0].pictureNames, std::vector<std::string>{"معلومة"});
   QFile file(QString::fromStdString(pdf));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.read(5).startsWith("%PDF-"));

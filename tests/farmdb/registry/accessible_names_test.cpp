@@ -1,8 +1,10 @@
 // A screen reader names every control of the start form by its label, whatever it holds.
 #include <QAccessible>
 #include <QLineEdit>
+#include <QTest>
 
 #include "tests/support_gui/accessibility.h"
+#include "tests/support_gui/farm_forms.h"
 #include "tests/support_gui/start_form.h"
 
 namespace {
@@ -14,6 +16,13 @@ using guitest::StartFormTest;
 using AccessibleNamesTest = StartFormTest;
 
 TEST_F(AccessibleNamesTest, EveryControlAUserReachesHasAName) {
+  EXPECT_EQ(guitest::UnnamedControls(form_.get()), std::vector<std::string>{});
+}
+
+TEST_F(AccessibleNamesTest, TheCalendarOpenedFromTheDateBoxLeavesNoControlUnnamed) {
+  QTest::mouseClick(form_->plantation_date, Qt::LeftButton);
+  guitest::Settle();
+  ASSERT_TRUE(form_->Calendar1()->isVisible());
   EXPECT_EQ(guitest::UnnamedControls(form_.get()), std::vector<std::string>{});
 }
 

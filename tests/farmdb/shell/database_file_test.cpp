@@ -57,7 +57,8 @@ TEST_F(DatabaseFileTest, AFolderOfThatNameIsRefused) {
 TEST_F(DatabaseFileTest, ThePathAndTheEngineTextAreEachIsolatedInTheirOwnDirection) {
   const std::string message =
       farmdb::OpenFailureMessage("/بيانات/db2_97.mdb", "unable to open database file");
-  EXPECT_NE(message.find("\"\u2066/بيانات/db2_97.mdb\u2069\""), std::string::npos) << message;
+  EXPECT_NE(message.find("\"\u2066/\u200Eبيانات/\u200Edb2_97.mdb\u2069\""), std::string::npos)
+      << message;
   EXPECT_NE(message.find("(\u2068unable to open database file\u2069)"), std::string::npos)
       << message;
   EXPECT_EQ(message.rfind("تعذر فتح قاعدة البيانات", 0), 0u) << message;

@@ -2,7 +2,11 @@
 // a dialog is up.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 
 #include "farmdb/shell/frmMsg.h"
 #include "platform/forms/twips.h"
@@ -10,6 +14,7 @@
 #include "farmdb/shell/Module1.h"
 #include "farmdb/shell/messages.h"
 #include "tests/support_gui/dialogs.h"
+#include "tests/support_gui/farm_forms.h"
 
 namespace {
 
@@ -106,6 +111,60 @@ TEST_F(MessageTest, TheKindsUseTheirTitlesAndAQuestionAfterAnErrorShowsYesAndNo)
   EXPECT_EQ(dialogs_.Shown()[1].picture, "information");
   EXPECT_EQ(dialogs_.Shown()[2].title, "استفسار");
   EXPECT_EQ(dialogs_.Shown()[2].buttons.size(), 2u);
+}
+
+// A user who cannot see the dialog hears why a save was refused: the dialog is announced as an
+// alert named by its title, its message its description, its pictures by name.
+TEST_F(MessageTest, AScreenReaderIsToldTheMessageAsAnAlertAndThePicturesByName) {
+  struct Case {
+    const char* kind;
+    std::function<void()> show;
+    const char* title;
+    std::vector<std::string> pictures;
+  };
+  const char* text = "قيمة الرقم الهيدروجيني من 1 إلى 14";
+  const Case cases[] = {
+      {"error", [&] { farmdb::ShowError(text); }, "خــــطـــــأ", {"خطأ"}},
+      {"notice", [&] { farmdb::ShowNotice(text); }, "معلومة", {"معلومة"}},
+      {"question", [&] { farmdb::AskQuestion(text); }, "استفسار", {"معلومة"}},
+      {"both pictures",
+       [&] { farmdb::ShowMessage("عنوان", text, 0, 0); },
+       "عنوان",
+       {"خطأ", "معلومة"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    dialogs_.Clear();
+    dialogs_.Queue(Answer::Close);
+    c.show();
+    ASSERT_EQ(dialogs_.Shown().size(), 1u);
+    const guitest::ShownDialog& shown = dialogs_.Shown()[0];
+    EXPECT_EQ(shown.role, QAccessible::AlertMessage);
+    EXPECT_EQ(shown.name, c.title);
+    EXPECT_EQ(shown.description, text);
+    auto pictures = shown.pictureNames;
+    std::sort(pictures.begin(), pictures.end());
+    EXPECT_EQ(pictures, c.pictures);
+  }
+}
+
+TEST_F(MessageTest, TabGoesFromOkToYesThePicturesAndNoAndRoundAgain) {
+  farmdb::MsgTitle = "عنوان";
+  farmdb::MsgText = "نص";
+  farmdb::MsgIcon = 0;  // both pictures and all three buttons
+  farmdb::MsgButtons = 0;
+  farmdb::frmMsg dialog;
+  ASSERT_TRUE(guitest::ShowActive(dialog));
+  std::vector<std::string> visited;
+  for (int step = 0; step < 6; ++step) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    visited.push_back(focused->objectName().toStdString());
+    QTest::keyClick(focused, Qt::Key_Tab);
+  }
+  EXPECT_EQ(visited, (std::vector<std::string>{"cmdMsgOk", "cmdMsgYes", "PicI", "PicE", "cmdMsgNo",
+                                               "cmdMsgOk"}));
+  dialog.Unload();
 }
 
 TEST_F(MessageTest, ARequestWhileADialogIsUpShowsNothingAndReadsNoAnswer) {

@@ -79,33 +79,64 @@ TEST_F(AssessmentTest, SaveTestsNoRangeAndStoresTheLeadingNumbers) {
   EXPECT_EQ(StoredRow(), "10 100 1 '9' 12 0 150 150 -3 40.5 0");
 }
 
-TEST_F(AssessmentTest, ANumberBeyondTheRangeOfADoubleIsRefusedWithTheBoxsOwnMessage) {
+// A number no double holds is refused by Save as a number typed wrong, in a box with an update
+// range as in any other (Save tests no range: 500 in the same box is stored); Update refuses it
+// with the range it tests first. Nothing is stored, and the neighbouring farm's row stays.
+TEST_F(AssessmentTest, ANumberBeyondTheRangeOfADoubleIsRefusedAsANumberTypedWrong) {
+  constexpr const char* kEnterNumber = "ادخل القيمة الرقمية الصحيحة";
+  constexpr const char* kNeighbour = "gid = 10 and did = 100 and fid = 2";
+  Exec("insert into soil_assessment_table values (10, 100, 2, '0.5', 1, 2, 3, 4, 5, 6, 7)");
+  const auto neighbour =
+      guitest::StoredRows("select * from soil_assessment_table where " + std::string(kNeighbour));
   struct Case {
-    forms::TextBox* farmdb::frmAss::*box;
-    const char* shown;
+    const char* box;
+    forms::TextBox* farmdb::frmAss::*member;
   };
   const Case cases[] = {
-      {&farmdb::frmAss::SAR, "نسبة الصوديوم المتبادل من 0.01 إلى 100 "},
-      {&farmdb::frmAss::Profile_depth, "ادخل القيمة الرقمية الصحيحة"},
+      {"RSC", &farmdb::frmAss::RSC},
+      {"SAR", &farmdb::frmAss::SAR},
+      {"Profile_depth", &farmdb::frmAss::Profile_depth},
   };
-  Exec("insert into soil_assessment_table values (10, 100, 2, '0.5', 1, 2, 3, 4, 5, 6, 7)");
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.shown);
+    SCOPED_TRACE(c.box);
     Open();
     TypeAll("1", "1", "1", "1", "1", "1", "1", "1");
-    Type(ass_.get()->*c.box, "1e309");
+    Type(ass_.get()->*c.member, "1e309");
     Click(ass_->Save);
-    EXPECT_EQ(dialogs_.Texts(), Texts{c.shown});
+    EXPECT_EQ(dialogs_.Texts(), Texts{kEnterNumber});
+    ASSERT_EQ(dialogs_.Shown().size(), 1u);
+    EXPECT_EQ(dialogs_.Shown()[0].picture, "error");
+    EXPECT_EQ(dialogs_.Shown()[0].pictureNames, Texts{"خطأ"});
     EXPECT_EQ(Rows(), 0);
   }
-  // Update tests every number too: the stored row stays as it was.
-  Exec("insert into soil_assessment_table values (10, 100, 1, '0.5', 1, 2, 3, 4, 5, 6, 7)");
+  // The same box takes a number beyond its update range when saved.
   Open();
-  Type(ass_->Max_d_tc_ss, "-1e400");
-  Click(ass_->Update);
-  EXPECT_EQ(dialogs_.Texts(), Texts{"ادخل القيمة الرقمية الصحيحة"});
-  EXPECT_EQ(StoredRow(), "10 100 1 '0.5' 1 2 3 4 5 6 7");
-  EXPECT_EQ(Rows("fid = 2"), 1);
+  TypeAll("1", "500", "1", "1", "1", "1", "1", "1");
+  dialogs_.Queue(Answer::Ok);
+  Click(ass_->Save);
+  EXPECT_EQ(dialogs_.Texts(), Texts{kStored});
+  EXPECT_EQ(StoredRow(), "10 100 1 '1' 500 1 1 1 1 1 1");
+
+  // Update tests every number too: the stored row stays as it was.
+  Exec("update soil_assessment_table set rsc = 1 where " + std::string(guitest::kGreenhouseKey));
+  const struct {
+    forms::TextBox* farmdb::frmAss::*member;
+    const char* shown;
+  } updates[] = {
+      {&farmdb::frmAss::RSC, "كربونات الصوديوم المتبقية من 0.01 إلى 5 "},
+      {&farmdb::frmAss::Max_d_tc_ss, kEnterNumber},
+  };
+  for (const auto& u : updates) {
+    SCOPED_TRACE(u.shown);
+    Open();
+    Type(ass_.get()->*u.member, "-1e400");
+    Click(ass_->Update);
+    EXPECT_EQ(dialogs_.Texts(), Texts{u.shown});
+    EXPECT_EQ(StoredRow(), "10 100 1 '1' 1 1 1 1 1 1 1");
+  }
+  EXPECT_EQ(
+      guitest::StoredRows("select * from soil_assessment_table where " + std::string(kNeighbour)),
+      neighbour);
 }
 
 TEST_F(AssessmentTest, SaveKeepsTheBoronTextAsTyped) {

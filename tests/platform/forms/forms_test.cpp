@@ -71,6 +71,33 @@ TEST(TextBox, LostFocusRunsForAnotherControlAndForAModalDialog) {
   EXPECT_TRUE(dialogUp[1]);
 }
 
+// The standard box is announced as the toolkit announces its message box, an alert named by
+// its title, with the message as its description too; its picture has a name.
+TEST(MsgBox, AScreenReaderIsToldTheMessageAndThePictureByName) {
+  struct Case {
+    forms::MsgIcon icon;
+    forms::MsgButtons buttons;
+    std::vector<std::string> pictures;
+  };
+  const Case cases[] = {
+      {forms::MsgIcon::Critical, forms::MsgButtons::Ok, {"خطأ"}},
+      {forms::MsgIcon::Information, forms::MsgButtons::Ok, {"معلومة"}},
+      {forms::MsgIcon::None, forms::MsgButtons::YesNo, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.icon));
+    guitest::DialogAnswerer answerer;
+    answerer.Queue(guitest::Answer::Close);
+    forms::MsgBox("لا توجد بيانات للتعديل", c.buttons, c.icon, "عنوان");
+    ASSERT_EQ(answerer.Shown().size(), 1u);
+    const guitest::ShownDialog& shown = answerer.Shown()[0];
+    EXPECT_EQ(shown.role, QAccessible::AlertMessage);
+    EXPECT_EQ(shown.name, "عنوان");
+    EXPECT_EQ(shown.description, "لا توجد بيانات للتعديل");
+    EXPECT_EQ(shown.pictureNames, c.pictures);
+  }
+}
+
 // A shown form with an editable list and a text box to leave it for.
 struct ListForm {
   forms::Form form;
