@@ -6,7 +6,7 @@
 
 #include "farmdb/operations/frmRep.h"
 #include "farmdb/shell/Module1.h"
-#include "farmdb/shell/bidi_text.h"
+#include "platform/runtime/bidi_text.h"
 #include "farmdb/shell/messages.h"
 #include "platform/db/transaction.h"
 #include "platform/forms/datasource.h"
@@ -98,7 +98,7 @@ void frmRep::EndReport() {
     const std::optional<forms::HandedOver> handed = HandOverReport(printer_, this);
     if (handed && handed->toFile) {
       // The path reads left to right inside the Arabic sentence, its folders in their order.
-      forms::MsgBox(kSavedToFile + IsolatedLeftToRight(handed->where), forms::MsgButtons::Ok,
+      forms::MsgBox(kSavedToFile + rt::IsolatedLeftToRight(handed->where), forms::MsgButtons::Ok,
                     forms::MsgIcon::Information, kNoticeTitle, this);
     }
   } catch (const forms::PrintError& error) {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "farmdb/shell/bidi_text.h"
+#include "platform/runtime/bidi_text.h"
 
 namespace farmdb {
 namespace {
@@ -45,8 +45,8 @@ std::string OpenFailureMessage(const std::string& file, const std::string& engin
     reason = "الملف تالف أو ليس قاعدة بيانات أو مقفل من برنامج آخر";
   }
   // A path reads left to right whatever letters its folders bear.
-  return std::string("تعذر فتح قاعدة البيانات \"") + IsolatedLeftToRight(path.string()) +
-         "\": " + reason + " (" + Isolated(engineMessage) + ")";
+  return std::string("تعذر فتح قاعدة البيانات \"") + rt::IsolatedLeftToRight(path.string()) +
+         "\": " + reason + " (" + rt::Isolated(engineMessage) + ")";
 }
 
 std::string StartFailureMessage(const std::string& file, const db::DbError& error) {

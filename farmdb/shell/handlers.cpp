@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "farmdb/shell/bidi_text.h"
+#include "platform/runtime/bidi_text.h"
 #include "farmdb/shell/messages.h"
 #include "platform/forms/form.h"
 #include "platform/forms/msgbox.h"
@@ -49,7 +49,7 @@ std::string DatabaseFailureReason(const db::DbError& error) {
     case db::FailureCause::Other:
       break;
   }
-  return Isolated(error.reason());
+  return rt::Isolated(error.reason());
 }
 
 void ReportDatabaseFailure(const db::DbError& error) {

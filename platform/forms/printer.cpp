@@ -10,6 +10,7 @@
 
 #include "platform/forms/fonts.h"
 #include "platform/forms/page_lines.h"
+#include "platform/runtime/bidi_text.h"
 
 namespace forms {
 
@@ -20,7 +21,7 @@ constexpr std::size_t kSpoolBlock = 64 * 1024;
 constexpr double kMarginMm = 15.0;
 
 std::string SpoolFailure(const QFileDevice& file) {
-  return "تعذر حفظ سطور الطباعة في ملف مؤقت: " + file.errorString().toStdString();
+  return "تعذر حفظ سطور الطباعة في ملف مؤقت: " + rt::Isolated(file.errorString().toStdString());
 }
 
 }  // namespace
@@ -87,7 +88,8 @@ void Printer::StartDoc() {
     const std::string path = UnusedFileName(pdfFile_);
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly)) {
-      throw PrintError("تعذر إنشاء الملف " + path + ": " + file.errorString().toStdString());
+      throw PrintError("تعذر إنشاء الملف " + rt::IsolatedLeftToRight(path) + ": " +
+                       rt::Isolated(file.errorString().toStdString()));
     }
     target_ = path;
     toFile_ = true;

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "tests/farmdb/operations/report_fixture.h"
+#include "tests/support_gui/visual_order.h"
 #include "tests/support/pdf_words.h"
 
 namespace reptest {
@@ -40,12 +41,15 @@ TEST(ReportPdfPath, LiesBesideTheDatabase) {
 }
 
 TEST_F(ReportFormTest, AFileThatCannotBeMadeIsToldAndNothingIsPrinted) {
-  form_->ReportPrinter().SetPdfFile(dir_.File("no such folder/report.pdf"));
+  form_->ReportPrinter().SetPdfFile(dir_.File("مجلد غير موجود/التقرير.pdf"));
   ChooseKind("حصاد");
   Click(form_->Print1);
   ASSERT_EQ(dialogs_.Shown().size(), 1u);
   EXPECT_EQ(dialogs_.Shown()[0].title, "خــــطـــــأ");
-  EXPECT_NE(dialogs_.Shown()[0].text.find("no such folder/report.pdf"), std::string::npos);
+  // The path reads left to right inside the Arabic message, its folder before its file.
+  const std::string path = dir_.File("مجلد غير موجود/التقرير.pdf");
+  EXPECT_EQ(guitest::PathPartsFromTheLeft(dialogs_.Shown()[0].text, path),
+            guitest::PathParts(path));
   EXPECT_FALSE(form_->ReportPrinter().DocumentOpen());
   dialogs_.Clear();
   Click(form_->Quit);

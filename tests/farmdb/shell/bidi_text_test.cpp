@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "farmdb/shell/bidi_text.h"
+#include "platform/runtime/bidi_text.h"
 #include "farmdb/shell/database_file.h"
 #include "tests/support_gui/visual_order.h"
 
@@ -26,7 +26,7 @@ class PathInAnArabicMessage : public ::testing::TestWithParam<PathCase> {};
 TEST_P(PathInAnArabicMessage, ItsPartsAreDrawnFromTheLeftInTheirOrder) {
   const std::string& path = GetParam().path;
   const std::string shown =
-      "لا توجد طابعة مثبتة، فحفظ التقرير في الملف: " + farmdb::IsolatedLeftToRight(path);
+      "لا توجد طابعة مثبتة، فحفظ التقرير في الملف: " + rt::IsolatedLeftToRight(path);
   EXPECT_EQ(PathPartsFromTheLeft(shown, path), PathParts(path));
   // The message of a database that cannot be opened shows its path so too.
   const std::string refused = farmdb::OpenFailureMessage(path, "unable to open database file");

@@ -1,9 +1,9 @@
 #pragma once
-// Texts of another direction inside an Arabic message: each is isolated, so that the Arabic
-// around it does not reorder its letters and signs (nor it the Arabic).
+// Texts of another direction inside a message of right-to-left text: each is isolated, so that
+// the text around it does not reorder its letters and signs (nor it the text around).
 #include <string>
 
-namespace farmdb {
+namespace rt {
 
 // Isolated in the direction of its own first strong letter (an engine's English words).
 inline std::string Isolated(const std::string& text) { return "\u2068" + text + "\u2069"; }
@@ -20,4 +20,4 @@ inline std::string IsolatedLeftToRight(const std::string& text) {
   return shown + "\u2069";
 }
 
-}  // namespace farmdb
+}  // namespace rt
