@@ -354,12 +354,10 @@ bool KeysetRecordset::ReadRow(std::int64_t key, std::vector<Value>& row, bool& s
     fetch_ = std::make_unique<Statement>(
         db_->handle(), "SELECT " + membership_.Selected() + ", * FROM " + table_ +
                            " WHERE _rowid_ = ?");
-    const std::vector<Value>& selectedParams = membership_.SelectedParams();
-    for (std::size_t i = 0; i < selectedParams.size(); ++i)
-      fetch_->Bind(static_cast<int>(i) + 1, selectedParams[i]);
+    BindSelected(*fetch_);
   }
   row.clear();
-  fetch_->Bind(static_cast<int>(membership_.SelectedParams().size()) + 1, Value(key));
+  fetch_->Bind(BindSelected(*fetch_), Value(key));
   // The row's values are kept and the statement ended at once, whatever fails: no read of the
   // recordset stays under way between calls.
   struct EndRead {
@@ -375,6 +373,12 @@ bool KeysetRecordset::ReadRow(std::int64_t key, std::vector<Value>& row, bool& s
   // Checked while the statement holds the file; a compaction just before it is seen.
   if (meant != nullptr) *meant = KeysStillMeant();
   return found;
+}
+
+int KeysetRecordset::BindSelected(Statement& st) const {
+  const std::vector<Value>& params = membership_.SelectedParams();
+  for (std::size_t i = 0; i < params.size(); ++i) st.Bind(static_cast<int>(i) + 1, params[i]);
+  return static_cast<int>(params.size()) + 1;
 }
 
 bool KeysetRecordset::KeysStillMeant() const {
@@ -480,10 +484,7 @@ std::vector<std::vector<Value>> KeysetRecordset::ReadColumns(
   CompleteKeys();
   Statement st(db_->handle(), "SELECT " + membership_.Selected() + list + " FROM " + table_ +
                                   " WHERE _rowid_ = ?");
-  const std::vector<Value>& selectedParams = membership_.SelectedParams();
-  for (std::size_t i = 0; i < selectedParams.size(); ++i)
-    st.Bind(static_cast<int>(i) + 1, selectedParams[i]);
-  const int keyAt = static_cast<int>(selectedParams.size()) + 1;
+  const int keyAt = BindSelected(st);
   for (int attempt = 0; attempt < 2; ++attempt) {
     out.assign(columns.size(), {});
     for (std::size_t r = 0; r < Rows(); ++r) {

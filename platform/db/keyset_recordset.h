@@ -207,6 +207,9 @@ class KeysetRecordset final : public Recordset {
   // table has no such row. With `meant`, the keys are checked as ReadByKey does.
   bool ReadRow(std::int64_t key, std::vector<Value>& row, bool& selected,
                bool* meant = nullptr) const;
+  // Binds the parameters of the query's condition, first in the statement; the index of the
+  // parameter after them.
+  int BindSelected(Statement& st) const;
   // Whether the row of that key holds what the recordset last stored in it.
   bool StillStored(std::int64_t key) const;
   // Whether the keys still name the rows they named; when not, they are taken afresh (Retake).
