@@ -435,7 +435,7 @@ void BM_PrintSearchedRows(benchmark::State& state) {
   state.counters["ratio_vs_write_only"] = bench::FromPairs(writing.report, writing.raw).ratio;
   state.counters["write_only_ms"] = bench::Median(writing.raw);
 }
-BENCHMARK(BM_PrintSearchedRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PrintSearchedRows)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The user scrolls past the rows the grid has read: it reads its next page, and the rows it
 // shows there.
