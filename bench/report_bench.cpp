@@ -280,8 +280,8 @@ void OpenEmptyDocument(forms::Printer& printer) {
 }
 
 // The bytes of the printer's open document, as its spool file will hold them when the document
-// ends. A line of a whole block printed after them has the printer write out its block, and the
-// spool is then read through the descriptor the printer holds; the line is left out again.
+// ends. A line of a whole block printed after them has the printer write out its block; the
+// spool file is then found among the process's open files and read, the line left out again.
 // Empty when no open file of the process holds them.
 std::string SpooledBytes(forms::Printer& printer) {
   const auto bytes = static_cast<std::uintmax_t>(printer.Here().bytes);
@@ -388,8 +388,8 @@ BENCHMARK(BM_SearchUntilFirstRowsShown)->Unit(benchmark::kMillisecond)->Iteratio
 // The print of the searched rows, after the wait, against the raw print of the same rows into
 // the same lines, written as the printer's spool writes them. Both end with the last line taken
 // in: the lines of the whole blocks written to the file, the rest in the block. The files are
-// made before the measure on both sides; the lines of both are checked against each other
-// after it.
+// made before the measure on both sides; after it, the bytes of both are checked against the
+// same lines made once before.
 void BM_PrintSearchedRows(benchmark::State& state) {
   auto form = OpenReport();
   forms::Printer& printer = form->ReportPrinter();
