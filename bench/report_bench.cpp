@@ -7,19 +7,23 @@
 //    the raw statement stepped through the same rows (each in a child process of its own);
 //  - print: the form's print of the searched rows (a line per row to the printer's spool),
 //    after the program has waited for the user, against the raw statement of the same query
-//    made into the same lines and written to a file;
-//  - memory of a print: the whole process's peak, against a program that makes and writes the
-//    same lines from the raw statement (each in a child process of its own);
+//    made into the same lines and written to a file as the spool writes them;
+//  - memory of a print: the whole process's peak while it prints those rows and draws their
+//    pages into a PDF, against a program that makes, spools and draws the same lines from the
+//    raw statement with the toolkit's painter, without its widgets (each in a child process of
+//    its own);
 //  - print to PDF: a search of about 100,000 rows printed and its document drawn into a PDF,
 //    against a small program that draws the same lines with the toolkit's painter, laid out on
 //    its pages as the report lays them out.
 // The counter "ratio" is the report's figure over the raw figure.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
@@ -30,9 +34,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "bench/bench_util.h"
@@ -186,36 +193,114 @@ std::size_t RawLines(const std::function<void(const farmdb::ReportLine&)>& line,
   return lines;
 }
 
-// A line's cells written to a file, a tab between two.
-void WriteLine(std::FILE* out, const farmdb::ReportLine& cells) {
+// The printer's spool (platform/forms/printer.cpp) gathers its lines in memory and writes
+// them to its file a block at a time, once the block holds this much.
+constexpr std::size_t kSpoolBlock = 64 * 1024;
+
+// A line as the spool keeps it: the cells with the unit separator between two, and the
+// line's end. The report's cells hold neither a separator nor a line break.
+void AppendLine(std::string& block, const farmdb::ReportLine& cells) {
   for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) std::fputc('\t', out);
-    std::fwrite(cells[i].data(), 1, cells[i].size(), out);
+    if (i > 0) block.push_back('\x1f');
+    block.append(cells[i]);
   }
-  std::fputc('\n', out);
+  block.push_back('\n');
 }
 
-// The raw print: the search's rows made into the same lines and written to a file. With
-// `keep`, the lines are also kept, so that writing them alone can be timed.
-std::size_t RawPrintToFile(const std::string& file,
-                           std::vector<farmdb::ReportLine>* keep = nullptr) {
-  std::FILE* out = std::fopen(file.c_str(), "wb");
-  if (out == nullptr) throw std::runtime_error("cannot write " + file);
-  const std::size_t lines = RawLines([&](const farmdb::ReportLine& cells) {
-    WriteLine(out, cells);
-    if (keep != nullptr) keep->push_back(cells);
-  });
-  std::fclose(out);
-  return lines;
+// Writes the whole of `bytes` to the file; raises when it cannot.
+void WriteAll(int fd, const char* bytes, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, bytes, size);
+    if (n <= 0) throw std::runtime_error("cannot write the lines");
+    bytes += n;
+    size -= static_cast<std::size_t>(n);
+  }
 }
 
-// Lines already made, written to a file.
-std::size_t WriteLines(const std::string& file, const std::vector<farmdb::ReportLine>& lines) {
-  std::FILE* out = std::fopen(file.c_str(), "wb");
-  if (out == nullptr) throw std::runtime_error("cannot write " + file);
-  for (const farmdb::ReportLine& cells : lines) WriteLine(out, cells);
-  std::fclose(out);
-  return lines.size();
+// The raw side's spool: lines kept as the printer's spool keeps them, gathered in a block and
+// written to the file a block at a time. Made (the file created empty) before the measure, as
+// the printer's document is; the lines left in the block after the last whole one are written
+// by WriteRest, after the measure, as the printer writes them when its document ends.
+class RawSpool {
+ public:
+  explicit RawSpool(const std::string& path)
+      : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)) {
+    if (fd_ < 0) throw std::runtime_error("cannot write " + path);
+    block_.reserve(2 * kSpoolBlock);
+  }
+  ~RawSpool() { ::close(fd_); }
+  int fd() const { return fd_; }
+  RawSpool(const RawSpool&) = delete;
+  RawSpool& operator=(const RawSpool&) = delete;
+
+  void Line(const farmdb::ReportLine& cells) {
+    AppendLine(block_, cells);
+    if (block_.size() >= kSpoolBlock) {
+      WriteAll(fd_, block_.data(), block_.size());
+      block_.clear();
+    }
+  }
+  void WriteRest() {
+    WriteAll(fd_, block_.data(), block_.size());
+    block_.clear();
+  }
+
+ private:
+  int fd_;
+  std::string block_;
+};
+
+// The raw print: the search's rows made into the same lines, into the spool.
+std::size_t RawPrint(RawSpool& spool) {
+  return RawLines([&spool](const farmdb::ReportLine& cells) { spool.Line(cells); });
+}
+
+// The whole raw print into a file, for the measures that need its lines.
+std::size_t RawPrintToFile(const std::string& file) {
+  RawSpool spool(file);
+  const std::size_t rows = RawPrint(spool);
+  spool.WriteRest();
+  return rows;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Opens the printer's document before the print, so that its files (the spool, and the PDF
+// file its pages will go to) are made before the measure, as the raw side's file is: a line
+// printed and dropped again leaves the document open and empty.
+void OpenEmptyDocument(forms::Printer& printer) {
+  printer.Print("");
+  forms::Printer::Mark empty = printer.Here();
+  empty.bytes = 0;
+  empty.lines = 0;
+  printer.DiscardSince(empty);
+}
+
+// The bytes of the printer's open document, as its spool file will hold them when the document
+// ends. A line of a whole block printed after them has the printer write out its block; the
+// spool file is then found among the process's open files and read, the line left out again.
+// Empty when no open file of the process holds them.
+std::string SpooledBytes(forms::Printer& printer) {
+  const auto bytes = static_cast<std::uintmax_t>(printer.Here().bytes);
+  const std::string flush(kSpoolBlock, 'x');
+  printer.Print(flush);
+  const std::uintmax_t spooled = bytes + flush.size() + 1;
+  for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(fd.path(), error) ||
+        std::filesystem::file_size(fd.path(), error) != spooled) {
+      continue;
+    }
+    std::string content = ReadFile(fd.path().string());
+    if (content.size() == spooled && content.compare(bytes, flush.size(), flush) == 0) {
+      content.resize(static_cast<std::size_t>(bytes));
+      return content;
+    }
+  }
+  return {};
 }
 
 // The report form of farm 10/100/1 on the program's database, loaded and shown, the range and
@@ -300,43 +385,57 @@ void BM_SearchUntilFirstRowsShown(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchUntilFirstRowsShown)->Unit(benchmark::kMillisecond)->Iterations(9);
 
+// The print of the searched rows, after the wait, against the raw print of the same rows into
+// the same lines, written as the printer's spool writes them. Both end with the last line taken
+// in: the lines of the whole blocks written to the file, the rest in the block. The files are
+// made before the measure on both sides; after it, the bytes of both are checked against the
+// same lines made once before.
 void BM_PrintSearchedRows(benchmark::State& state) {
   auto form = OpenReport();
-  const std::string file = DatabasePath() + ".lines.txt";
-  std::vector<farmdb::ReportLine> lines;
-  RawPrintToFile(file, &lines);
+  forms::Printer& printer = form->ReportPrinter();
+  const std::string file = DatabasePath() + ".lines";
+  const long lines = static_cast<long>(RawPrintToFile(file)) + 2;  // with the title and header
+  const std::string expected = ReadFile(file);
   Turns turns;
   Turns writing;
   int iteration = 0;
   for (auto _ : state) {
     state.PauseTiming();
     SearchAndWait(*form);
+    OpenEmptyDocument(printer);
+    std::optional<RawSpool> raw(std::in_place, file);
     state.ResumeTiming();
     turns.Take(
-        iteration, [&] { form->Print1->click(); },
-        [&] { benchmark::DoNotOptimize(RawPrintToFile(file)); });
-    writing.raw.push_back(0);
-    const auto t0 = Clock::now();
-    benchmark::DoNotOptimize(WriteLines(file, lines));
-    writing.raw.back() = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-    writing.report.push_back(turns.report.back());
-    ++iteration;
+        iteration++, [&] { form->Print1->click(); },
+        [&] { benchmark::DoNotOptimize(RawPrint(*raw)); });
     state.PauseTiming();
-    if (form->ReportPrinter().LinesPrinted() != static_cast<long>(lines.size())) {
-      state.SkipWithError("the print did not hold every row");
-    }
-    form->ReportPrinter().KillDoc();  // the pages of a million lines are not drawn here
+    raw->WriteRest();
+    raw.reset();
+    if (printer.LinesPrinted() != lines) state.SkipWithError("the print did not hold every row");
+    if (ReadFile(file) != expected) state.SkipWithError("the raw side wrote other lines");
+    if (SpooledBytes(printer) != expected) state.SkipWithError("the print spooled other lines");
+    printer.KillDoc();  // the pages of a million lines are not drawn here
+    // For information: the same bytes written a block at a time, the lines already made.
+    RawSpool only(file);
     state.ResumeTiming();
+    writing.report.push_back(turns.report.back());
+    writing.raw.push_back(bench::Seconds([&] {
+                            for (std::size_t at = 0; at < expected.size(); at += kSpoolBlock) {
+                              WriteAll(only.fd(), expected.data() + at,
+                                       std::min(kSpoolBlock, expected.size() - at));
+                            }
+                          }) *
+                          1000.0);
   }
   std::remove(file.c_str());
   form->Unload();
-  // The goal's figure: the print over the raw rows made into lines and written to a file.
+  // The goal's figure: the print over the raw rows made into lines and spooled.
   turns.Count(state);
-  // For information: the print over writing lines already made.
+  // For information: the print over writing its bytes alone.
   state.counters["ratio_vs_write_only"] = bench::FromPairs(writing.report, writing.raw).ratio;
   state.counters["write_only_ms"] = bench::Median(writing.raw);
 }
-BENCHMARK(BM_PrintSearchedRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PrintSearchedRows)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The user scrolls past the rows the grid has read: it reads its next page, and the rows it
 // shows there.
@@ -380,21 +479,24 @@ void BM_NextPageAfterWaiting(benchmark::State& state) {
 }
 BENCHMARK(BM_NextPageAfterWaiting)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The painter program: the raw search's lines drawn into a PDF with the toolkit's painter, in
-// the report's font, right to left, one under the other, page after page, laid out as the
-// report lays out its pages: the lines of as many cells (two or more) stand in columns as wide
-// as their widest cell (measured over all the lines first), a gap of four blanks between them,
-// each cell against the right edge of its column; a line of one cell runs from the right edge.
-void PaintLinesToPdf(const std::string& file, const char* from, const char* to) {
-  std::vector<std::vector<QString>> lines;
-  RawLines(
-      [&lines](const farmdb::ReportLine& cells) {
-        std::vector<QString>& line = lines.emplace_back();
-        for (const std::string& cell : cells)
-          line.push_back(QString::fromStdString(cell).trimmed());
-      },
-      from, to);
+// A printed line as the painter draws it: its cells' texts without the blanks around them.
+using PaintedLine = std::vector<QString>;
+// Hands every line of a document to `line`, in order; asked once to measure the columns and
+// once more to draw the lines.
+using PaintedLines = std::function<void(const std::function<void(const PaintedLine&)>& line)>;
 
+PaintedLine Painted(const farmdb::ReportLine& cells) {
+  PaintedLine line;
+  for (const std::string& cell : cells) line.push_back(QString::fromStdString(cell).trimmed());
+  return line;
+}
+
+// The painter program: lines drawn into a PDF with the toolkit's painter, in the report's font,
+// right to left, one under the other, page after page, laid out as the report lays out its
+// pages: the lines of as many cells (two or more) stand in columns as wide as their widest cell
+// (measured over all the lines first), a gap of four blanks between them, each cell against the
+// right edge of its column; a line of one cell runs from the right edge. Returns the pages.
+int PaintLinesToPdf(const std::string& file, const PaintedLines& lines) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(file));
@@ -410,17 +512,19 @@ void PaintLinesToPdf(const std::string& file, const char* from, const char* to) 
 
   // The columns' widths: the widest cell of each column over the lines of as many cells.
   std::vector<double> widths;
-  for (const std::vector<QString>& line : lines) {
-    if (line.size() < 2) continue;
+  lines([&](const PaintedLine& line) {
+    if (line.size() < 2) return;
     widths.resize(std::max(widths.size(), line.size()), 0.0);
     for (std::size_t i = 0; i < line.size(); ++i) {
       widths[i] = std::max(widths[i], std::ceil(metrics.horizontalAdvance(line[i])) + 1);
     }
-  }
+  });
   double y = 0;
-  for (const std::vector<QString>& line : lines) {
+  int pages = 1;
+  lines([&](const PaintedLine& line) {
     if (y > 0 && y + lineHeight > area.height()) {
       printer.newPage();
+      ++pages;
       y = 0;
     }
     if (line.size() < 2) {
@@ -434,8 +538,18 @@ void PaintLinesToPdf(const std::string& file, const char* from, const char* to) 
       }
     }
     y += lineHeight;
-  }
+  });
   painter.end();
+  return pages;
+}
+
+// The raw search's lines made and held in memory, then drawn into a PDF.
+void PaintLinesToPdf(const std::string& file, const char* from, const char* to) {
+  std::vector<PaintedLine> made;
+  RawLines([&made](const farmdb::ReportLine& cells) { made.push_back(Painted(cells)); }, from, to);
+  PaintLinesToPdf(file, [&made](const std::function<void(const PaintedLine&)>& line) {
+    for (const PaintedLine& each : made) line(each);
+  });
 }
 
 // The whole print to PDF of a search of about 100,000 rows: the rows printed (Print1, its
@@ -518,24 +632,96 @@ void ResetPeak() {
   clear << "5";
 }
 
-// Runs in a child process and prints its figure (kB):
-//  "report", "raw": the growth of the peak over the memory in use when the search began;
-//  "print", "print-raw": the whole process's peak, once the print is made.
-int Child(const std::string& what) {
-  farmdb::AppDb = db::Database::Open(DatabasePath());
-  if (what == "print" || what == "print-raw") {
-    if (what == "print") {
-      auto form = OpenReport();
-      SearchAndWait(*form);
-      form->Print1->click();
-      form->ReportPrinter().KillDoc();
-    } else {
-      RawPrintToFile(DatabasePath() + ".child-lines.txt");
-      std::remove((DatabasePath() + ".child-lines.txt").c_str());
+// The pages of a PDF file the toolkit wrote: the count of its tree of pages.
+int PdfPages(const std::string& path) {
+  const std::string pdf = ReadFile(path);
+  const std::size_t tree = pdf.find("/Type /Pages");
+  const std::size_t count = pdf.find("/Count ", tree == std::string::npos ? pdf.size() : tree);
+  return count == std::string::npos ? -1 : std::atoi(pdf.c_str() + count + 7);
+}
+
+// The lines of a file written as the printer's spool writes them, read from its start each
+// time they are asked for.
+PaintedLines SpooledLinesOf(const std::string& path) {
+  return [path](const std::function<void(const PaintedLine&)>& line) {
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (in == nullptr) throw std::runtime_error("cannot read " + path);
+    char* text = nullptr;
+    std::size_t room = 0;
+    PaintedLine cells;
+    for (ssize_t n; (n = getline(&text, &room, in)) > 0;) {
+      std::string_view rest(text, static_cast<std::size_t>(n));
+      if (rest.back() == '\n') rest.remove_suffix(1);
+      cells.clear();
+      for (;;) {
+        const std::size_t end = std::min(rest.find('\x1f'), rest.size());
+        cells.push_back(QString::fromUtf8(rest.data(), static_cast<qsizetype>(end)).trimmed());
+        if (end == rest.size()) break;
+        rest.remove_prefix(end + 1);
+      }
+      line(cells);
     }
-    std::printf("%ld\n", StatusKb("VmHWM:"));
-    return 0;
+    std::free(text);
+    std::fclose(in);
+  };
+}
+
+// A child process's figures of a whole print: its peak (kB), the lines printed and the pages
+// drawn of them.
+struct PrintFigures {
+  long kb = -1;
+  long lines = -1;
+  int pages = -1;
+};
+
+void Tell(const PrintFigures& figures) {
+  std::printf("%ld %ld %d\n", figures.kb, figures.lines, figures.pages);
+}
+
+// The program's whole print in this process: the search, the wait, Print1, and the document
+// handed over as the form hands it over when it closes (its pages drawn into the PDF file).
+PrintFigures ReportPrintChild() {
+  farmdb::AppDb = db::Database::Open(DatabasePath());
+  auto form = OpenReport();
+  SearchAndWait(*form);
+  form->Print1->click();
+  PrintFigures figures;
+  figures.lines = form->ReportPrinter().LinesPrinted();
+  const std::optional<forms::HandedOver> handed =
+      farmdb::HandOverReport(form->ReportPrinter(), form.get());
+  figures.kb = StatusKb("VmHWM:");
+  if (handed) {
+    figures.pages = PdfPages(handed->where);
+    std::remove(handed->where.c_str());
   }
+  return figures;
+}
+
+// The raw print to the same end point: the raw search's rows made into the same lines and
+// spooled to a file as the printer spools them, the file then read twice by the painter program
+// (to measure the columns, then to draw) into a PDF. Drawing needs the toolkit's graphical
+// application and fonts (chosen as the program chooses them), not its widgets: the process
+// makes no widget application.
+PrintFigures RawPrintChild(int& argc, char** argv) {
+  const QGuiApplication app(argc, argv);
+  forms::SetUpFonts();
+  farmdb::AppDb = db::Database::Open(DatabasePath());
+  const std::string spool = DatabasePath() + ".child-lines";
+  const std::string pdf = DatabasePath() + ".child.pdf";
+  PrintFigures figures;
+  figures.lines = static_cast<long>(RawPrintToFile(spool)) + 2;  // with the title and header
+  PaintLinesToPdf(pdf, SpooledLinesOf(spool));
+  figures.kb = StatusKb("VmHWM:");
+  figures.pages = PdfPages(pdf);
+  std::remove(spool.c_str());
+  std::remove(pdf.c_str());
+  return figures;
+}
+
+// Runs in a child process and prints the growth of the peak (kB) over the memory in use when
+// the search began: "report" the form's search, "raw" the raw statement's.
+int SearchChild(const std::string& what) {
+  farmdb::AppDb = db::Database::Open(DatabasePath());
   std::unique_ptr<farmdb::frmRep> form;
   if (what == "report") form = OpenReport();
   QApplication::processEvents();
@@ -547,16 +733,22 @@ int Child(const std::string& what) {
   return 0;
 }
 
-long ChildPeakKb(const char* self, const std::string& what) {
+// Runs the benchmark's program as a child process of that kind and reads its figures: the
+// first (kB) always, the lines and pages when it tells them.
+PrintFigures RunChild(const char* self, const std::string& what) {
   const std::string command =
       std::string("'") + self + "' --child=" + what + " --db='" + DatabasePath() + "'";
   std::FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) throw std::runtime_error("cannot start " + command);
-  long kb = -1;
-  if (std::fscanf(pipe, "%ld", &kb) != 1) kb = -1;
+  PrintFigures figures;
+  if (std::fscanf(pipe, "%ld %ld %d", &figures.kb, &figures.lines, &figures.pages) < 1) {
+    figures.kb = -1;
+  }
   pclose(pipe);
-  return kb;
+  return figures;
 }
+
+long ChildPeakKb(const char* self, const std::string& what) { return RunChild(self, what).kb; }
 
 const char* g_self = nullptr;
 
@@ -575,18 +767,27 @@ void BM_PeakMemoryOfSearch(benchmark::State& state) {
 BENCHMARK(BM_PeakMemoryOfSearch)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The whole process's peak memory while the searched rows of one of the two interleaved farms
-// (about 1,000,000) are printed, against the raw program making and writing the same lines.
+// (about 1,000,000) are printed and their pages drawn into a PDF, against the raw program
+// making, spooling and drawing the same lines. Both must print as many lines on as many pages.
 void BM_PeakMemoryOfPrint(benchmark::State& state) {
   std::vector<double> raw;
   std::vector<double> report;
   for (auto _ : state) {
-    raw.push_back(static_cast<double>(ChildPeakKb(g_self, "print-raw")));
-    report.push_back(static_cast<double>(ChildPeakKb(g_self, "print")));
-  }
-  if (*std::min_element(raw.begin(), raw.end()) <= 0 ||
-      *std::min_element(report.begin(), report.end()) <= 0) {
-    state.SkipWithError("a child process gave no figure");
-    return;
+    const PrintFigures rawFigures = RunChild(g_self, "print-raw");
+    const PrintFigures reportFigures = RunChild(g_self, "print");
+    if (rawFigures.kb <= 0 || reportFigures.kb <= 0) {
+      state.SkipWithError("a child process gave no figure");
+      return;
+    }
+    if (rawFigures.lines != reportFigures.lines || rawFigures.pages != reportFigures.pages ||
+        rawFigures.pages <= 0) {
+      state.SkipWithError("the two printed other lines or pages");
+      return;
+    }
+    raw.push_back(static_cast<double>(rawFigures.kb));
+    report.push_back(static_cast<double>(reportFigures.kb));
+    state.counters["lines"] = static_cast<double>(rawFigures.lines);
+    state.counters["pages"] = rawFigures.pages;
   }
   const bench::Pair pair = bench::FromPairs(report, raw);
   state.counters["ratio"] = pair.ratio;
@@ -605,10 +806,18 @@ int main(int argc, char** argv) {
     if (arg.rfind("--child=", 0) == 0) child = arg.substr(8);
     if (arg.rfind("--db=", 0) == 0) DatabasePath() = arg.substr(5);
   }
+  if (child == "print-raw") {
+    Tell(RawPrintChild(argc, argv));
+    return 0;
+  }
   forms::Application app(argc, argv, farmdb::kErrorTitle);
   // Measured as on a machine with no printer: the pages would go to a file.
   forms::Printer::SetPrinterList([] { return std::vector<forms::PrinterEntry>{}; });
-  if (!child.empty()) return Child(child);
+  if (child == "print") {
+    Tell(ReportPrintChild());
+    return 0;
+  }
+  if (!child.empty()) return SearchChild(child);
 
   static const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   g_self = self.c_str();
