@@ -303,13 +303,6 @@ std::size_t KeysetRecordset::IndexOfSlow(std::string_view name) const {
 
 void KeysetRecordset::ThrowNoCurrentRecord() { throw DbError("no current record"); }
 
-void KeysetRecordset::ThrowRenumbered() {
-  throw DbError(
-      "nothing was changed: another program renumbered the table's rows, and they were read "
-      "afresh",
-      FailureCause::Renumbered);
-}
-
 const std::vector<Value>& KeysetRecordset::FetchedRow() const {
   if (fetchedPos_ != pos_) {
     // Rows read by their keys one after another from the first: a walk, taken over by the
@@ -354,10 +347,11 @@ bool KeysetRecordset::ReadRow(std::int64_t key, std::vector<Value>& row, bool& s
     fetch_ = std::make_unique<Statement>(
         db_->handle(), "SELECT " + membership_.Selected() + ", * FROM " + table_ +
                            " WHERE _rowid_ = ?");
-    BindSelected(*fetch_);
+    // The condition's parameters stay bound from read to read; only the key changes.
+    fetchKeyAt_ = BindSelected(*fetch_);
   }
   row.clear();
-  fetch_->Bind(BindSelected(*fetch_), Value(key));
+  fetch_->Bind(fetchKeyAt_, Value(key));
   // The row's values are kept and the statement ended at once, whatever fails: no read of the
   // recordset stays under way between calls.
   struct EndRead {
@@ -396,14 +390,10 @@ void KeysetRecordset::Retake() const {
   Statement st(db_->handle(), keysOnly ? *keysOnly : select_);
   st.Bind(params_);
   KeyList fresh;
-  bool read = false;
-  while (st.Step()) {
-    // The keys are read under the cookie read with the first of them.
-    if (!read) membership_.KeysRead();
-    read = true;
-    fresh.push_back(sqlite3_column_int64(st.get(), 0));
-  }
-  if (!read) membership_.KeysRead();
+  // The keys are read under the cookie read with the first of them.
+  bool more = st.Step();
+  membership_.KeysRead();
+  for (; more; more = st.Step()) fresh.push_back(sqlite3_column_int64(st.get(), 0));
   keys_ = std::move(fresh);
   complete_ = true;
   sincePause_ = false;

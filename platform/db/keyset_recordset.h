@@ -194,8 +194,6 @@ class KeysetRecordset final : public Recordset {
     return false;
   }
   [[noreturn]] static void ThrowNoCurrentRecord();
-  // An edit refused because the keys were renumbered while it was begun or stored.
-  [[noreturn]] static void ThrowRenumbered();
   // The current row read by its key; raises DbError when it is no longer one of the
   // recordset's rows (deleted, or no longer selected by the query).
   const std::vector<Value>& FetchedRow() const;
@@ -257,6 +255,7 @@ class KeysetRecordset final : public Recordset {
   mutable int walkRun_ = 0;                 // rows read by key one after another from the first
   // A row read again by its key, with whether the query selects it (the first column).
   mutable std::unique_ptr<Statement> fetch_;
+  mutable int fetchKeyAt_ = 1;  // the key's parameter in fetch_
   mutable std::ptrdiff_t fetchedPos_ = -1;
   mutable bool fetchedFound_ = false;
   mutable std::vector<Value> fetched_;

@@ -44,19 +44,18 @@ void RowMembership::Store(std::int64_t key, std::vector<Value> row) {
 RowCondition RowMembership::WriteCondition(std::int64_t key,
                                            const std::vector<std::string>& names) const {
   RowCondition guard;
-  const auto it = stored_.find(key);
   if (condition_) {
     // Selected by the query, or holding what the recordset stored in it.
+    guard.params = selectedParams_;
     std::string same = "0";
-    if (it != stored_.end()) {
+    if (const auto it = stored_.find(key); it != stored_.end()) {
       same.clear();
       for (std::size_t c = 0; c < names.size(); ++c) {
         same += (c == 0 ? "" : " AND ") + QuoteIdentifier(names[c]) + " IS ?";
       }
+      guard.params.insert(guard.params.end(), it->second.begin(), it->second.end());
     }
     guard.sql = "CASE WHEN (" + *condition_ + "\n) THEN 1 ELSE (" + same + ") END AND ";
-    guard.params = selectedParams_;
-    if (it != stored_.end()) guard.params.insert(guard.params.end(), it->second.begin(), it->second.end());
   }
   guard.sql += std::string(kCookie) + " = ?";
   guard.params.emplace_back(cookie_);
@@ -74,6 +73,11 @@ bool RowMembership::KeysStillMeant() {
   if (db_.SchemaCookie() != cookie_) return false;
   seenVersion_ = db_.DataVersion();
   return true;
+}
+
+void ThrowRenumbered() {
+  throw DbError("nothing was changed: another program renumbered the table's rows",
+                FailureCause::Renumbered);
 }
 
 }  // namespace db::detail

@@ -68,4 +68,8 @@ class RowMembership {
   unsigned int seenVersion_ = 0;    // the file's content when the cookie was last checked
 };
 
+// An edit refused because the keys were found renumbered while it was begun or stored: nothing
+// was written.
+[[noreturn]] void ThrowRenumbered();
+
 }  // namespace db::detail

@@ -53,14 +53,14 @@ SnapshotRecordset::SnapshotRecordset(std::shared_ptr<Database> db, std::string_v
   // An edit names its row by the rowid read here: it is made only while the row is still one
   // the query selects (or holds what this recordset stored in it) and the rowid still names it.
   if (table) membership_.emplace(*db_, AfterSingleTable(sql), params);
-  bool read = false;
-  while (st->Step()) {
-    if (membership_ && !read) membership_->KeysRead();
-    read = true;
+  // The rowids are read under the cookie read with the first of them (while the statement holds
+  // the file).
+  bool more = st->Step();
+  if (membership_) membership_->KeysRead();
+  for (; more; more = st->Step()) {
     rowids_.push_back(table ? sqlite3_column_int64(st->get(), 0) : 0);
     store_.AppendFrom(st->get(), first);
   }
-  if (membership_ && !read) membership_->KeysRead();
   table_ = std::move(table);
   pos_ = 0;
 }
@@ -264,8 +264,7 @@ void SnapshotRecordset::Update() {
                          guard, "_rowid_, *", width_ + 1, [this] { NotifyMove(); });
   } catch (const DbError& e) {
     if (e.cause() != FailureCause::Gone || !membership_ || membership_->KeysStillMeant()) throw;
-    throw DbError("the row was not stored: another program renumbered the table's rows",
-                  FailureCause::Renumbered);
+    ThrowRenumbered();
   }
   if (!stored) return;  // nothing assigned: the row stays as it is
   const std::int64_t rowid = *(*stored)[0].integer();
